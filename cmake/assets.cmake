@@ -1,0 +1,21 @@
+# The target `assets` fills <build>/assets with everything the game loads by name.
+set(ASSET_DIR "${CMAKE_BINARY_DIR}/assets")
+
+# The children's own folder holds rig parts, which ship only inside the skeletons' atlases.
+file(GLOB artFolders CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/art" "${CMAKE_SOURCE_DIR}/art/*")
+list(REMOVE_ITEM artFolders children)
+
+# Runs on every build: the exporter itself knows which pictures have changed.
+add_custom_target(pictures
+    COMMAND picture_exporter export art "${ASSET_DIR}/pictures" ${artFolders}
+    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+    COMMENT "Exporting pictures"
+    VERBATIM)
+
+file(GLOB_RECURSE readyMade CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"
+    "${CMAKE_SOURCE_DIR}/sounds/*.mp3" "${CMAKE_SOURCE_DIR}/data/*.plist")
+foreach(file IN LISTS readyMade)
+    configure_file("${file}" "${ASSET_DIR}/${file}" COPYONLY)
+endforeach()
+
+add_custom_target(assets ALL DEPENDS pictures)

@@ -1,0 +1,87 @@
+// What the platform needs of the machine's graphics: decoding, text, textures and triangles.
+#pragma once
+
+#include "platform/geometry.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sunny {
+
+class DrawList;
+
+/// A colour with premultiplied alpha.
+struct Pixel {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    std::uint8_t alpha = 0;
+
+    constexpr bool operator==(const Pixel&) const = default;
+};
+
+constexpr Pixel premultiplied(Color color, std::uint8_t alpha)
+{
+    const auto scaled = [alpha](std::uint8_t part) { return static_cast<std::uint8_t>((part * alpha + 127) / 255); };
+    return {scaled(color.red), scaled(color.green), scaled(color.blue), alpha};
+}
+
+/// Pixels in memory, top row first.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Pixel at(int column, int row) const { return pixels.at(static_cast<std::size_t>(row) * width + column); }
+};
+
+/// Pixels that can be drawn with, or into.
+class Texture {
+public:
+    Texture(Size size, bool opaque) : size(size), opaque(opaque) {}
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture() = default;
+
+    const Size size;
+    const bool opaque;
+};
+
+using Picture = std::shared_ptr<Texture>;
+
+enum class TextAlign { Left, Centre, Right };
+
+struct TextStyle {
+    std::string fontPath;
+    int size = 0;
+    int wrapWidth = 0; ///< 0: one line
+    TextAlign align = TextAlign::Left;
+};
+
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    virtual std::optional<Bitmap> loadImage(const std::string& path) = 0;
+    /// Saves without the alpha channel.
+    virtual bool savePng(const Bitmap& bitmap, const std::string& path) = 0;
+    /// White text on nothing; no result if the font cannot be read.
+    virtual std::optional<Bitmap> renderText(const std::string& text, const TextStyle& style) = 0;
+
+    virtual Picture createTexture(const Bitmap& bitmap) = 0;
+    /// A transparent texture that can be drawn into.
+    virtual Picture createTarget(int width, int height) = 0;
+
+    /// Draws over what the target holds, with the design canvas stretched to fill it.
+    virtual void draw(const DrawList& list, Texture& target) = 0;
+    virtual Bitmap readBack(Texture& target) = 0;
+    /// Shows one frame in the window.
+    virtual void present(const DrawList& list) = 0;
+};
+
+Graphics& graphics();
+
+} // namespace sunny

@@ -1,0 +1,37 @@
+// Loads each picture once. Nodes share ownership, so dropping a picture here never harms one that shows it.
+#pragma once
+
+#include "platform/render/graphics.h"
+
+#include <map>
+#include <string_view>
+
+namespace sunny {
+
+class PictureCache {
+public:
+    /// Beyond `budget` bytes, the pictures that no node uses go, the longest unasked-for first.
+    explicit PictureCache(std::size_t budget = std::size_t{64} << 20) : budget(budget) {}
+
+    /// Nothing, and a report, if the picture is missing or corrupt.
+    Picture get(std::string_view name);
+    void clear();
+    std::size_t bytes() const { return held; }
+
+private:
+    struct Entry {
+        Picture picture;
+        std::uint64_t lastAsked;
+    };
+
+    void trim();
+
+    std::map<std::string, Entry, std::less<>> entries;
+    std::size_t budget;
+    std::size_t held = 0;
+    std::uint64_t requests = 0;
+};
+
+PictureCache& pictures();
+
+} // namespace sunny

@@ -1,0 +1,206 @@
+#include "platform/sdl/sdl_graphics.h"
+
+#include "platform/render/draw_list.h"
+#include "platform/sdl/sdl_bitmaps.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace sunny {
+namespace {
+
+[[noreturn]] void fail(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+SDL_BlendMode blendMode(Blend blend)
+{
+    const auto mode = [](SDL_BlendFactor source, SDL_BlendFactor colorKept, SDL_BlendFactor alphaKept) {
+        return SDL_ComposeCustomBlendMode(source, colorKept, SDL_BLENDOPERATION_ADD, source, alphaKept,
+                                          SDL_BLENDOPERATION_ADD);
+    };
+    constexpr auto uncovered = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    switch (blend) {
+    case Blend::Normal: return mode(SDL_BLENDFACTOR_ONE, uncovered, uncovered);
+    case Blend::Screen: return mode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, uncovered);
+    case Blend::Erase: return mode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, uncovered);
+    case Blend::Additive: return mode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE);
+    case Blend::Opaque: break;
+    }
+    return SDL_BLENDMODE_NONE;
+}
+
+class SdlTexture : public Texture {
+public:
+    SdlTexture(SDL_Texture* texture, int width, int height, bool opaque)
+        : Texture({static_cast<float>(width), static_cast<float>(height)}, opaque), handle(texture)
+    {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+
+    static SDL_Texture* of(const Texture& texture) { return static_cast<const SdlTexture&>(texture).handle.get(); }
+
+private:
+    SdlHandle<SDL_Texture, SDL_DestroyTexture> handle;
+};
+
+/// A window on no display, for the sake of its GL context.
+class OffscreenWindow {
+public:
+    OffscreenWindow()
+    {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            fail("no offscreen video");
+        window.reset(SDL_CreateWindow("", 0, 0, 600, 1000, SDL_WINDOW_OPENGL));
+        if (!window)
+            fail("no offscreen window");
+    }
+    OffscreenWindow(const OffscreenWindow&) = delete;
+    OffscreenWindow& operator=(const OffscreenWindow&) = delete;
+    ~OffscreenWindow()
+    {
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SdlHandle<SDL_Window, SDL_DestroyWindow> window;
+};
+
+class SdlGraphics : public Graphics {
+public:
+    explicit SdlGraphics(SDL_Window* window, std::unique_ptr<OffscreenWindow> ownWindow = nullptr)
+        : ownWindow(std::move(ownWindow))
+    {
+        // SDL's software renderer refuses the blends of premultiplied alpha, so only these two will do.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        for (const char* driver : {"opengles2", "opengl"}) {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+            renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+            if (renderer)
+                return;
+        }
+        fail("no OpenGL renderer");
+    }
+
+    std::optional<Bitmap> loadImage(const std::string& path) override { return decodeImage(path); }
+    bool savePng(const Bitmap& bitmap, const std::string& path) override { return encodePng(bitmap, path); }
+    std::optional<Bitmap> renderText(const std::string& text, const TextStyle& style) override
+    {
+        return typesetter.render(text, style);
+    }
+
+    Picture createTexture(const Bitmap& bitmap) override
+    {
+        const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.alpha == 255; });
+        Picture picture = create(SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height, opaque);
+        if (picture)
+            SDL_UpdateTexture(SdlTexture::of(*picture), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        return picture;
+    }
+
+    Picture createTarget(int width, int height) override
+    {
+        Picture picture = create(SDL_TEXTUREACCESS_TARGET, width, height, false);
+        if (picture) {
+            SDL_SetRenderTarget(renderer.get(), SdlTexture::of(*picture));
+            SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
+            SDL_RenderClear(renderer.get());
+            SDL_SetRenderTarget(renderer.get(), nullptr);
+        }
+        return picture;
+    }
+
+    void draw(const DrawList& list, Texture& target) override
+    {
+        SDL_SetRenderTarget(renderer.get(), SdlTexture::of(target));
+        submit(list, target.size);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+    }
+
+    Bitmap readBack(Texture& target) override
+    {
+        Bitmap bitmap{static_cast<int>(target.size.width), static_cast<int>(target.size.height), {}};
+        bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+        SDL_SetRenderTarget(renderer.get(), SdlTexture::of(target));
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        return bitmap;
+    }
+
+    void present(const DrawList& list) override
+    {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        const Rect surface = gameSurface({static_cast<float>(width), static_cast<float>(height)});
+        const SDL_Rect viewport{static_cast<int>(surface.x), static_cast<int>(surface.y),
+                                static_cast<int>(surface.width), static_cast<int>(surface.height)};
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+        SDL_RenderSetViewport(renderer.get(), &viewport);
+        submit(list, {surface.width, surface.height});
+        SDL_RenderSetViewport(renderer.get(), nullptr);
+        SDL_RenderPresent(renderer.get());
+    }
+
+private:
+    Picture create(SDL_TextureAccess access, int width, int height, bool opaque)
+    {
+        SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+        return texture ? std::make_shared<SdlTexture>(texture, width, height, opaque) : nullptr;
+    }
+
+    void submit(const DrawList& list, Size pixels)
+    {
+        const Point zoom{pixels.width / canvasSize.width, pixels.height / canvasSize.height};
+        vertices.clear();
+        for (const auto& [position, color, uv] : list.vertices()) {
+            vertices.push_back({{position.x * zoom.x, pixels.height - position.y * zoom.y},
+                                {color.red, color.green, color.blue, color.alpha},
+                                {uv.x, uv.y}});
+        }
+        for (const DrawList::Batch& batch : list.batches()) {
+            SDL_Texture* texture = batch.texture ? SdlTexture::of(*batch.texture) : nullptr;
+            if (texture)
+                SDL_SetTextureBlendMode(texture, blendMode(batch.blend));
+            else
+                SDL_SetRenderDrawBlendMode(renderer.get(), blendMode(batch.blend));
+            SDL_RenderGeometry(renderer.get(), texture, &vertices[batch.first], static_cast<int>(batch.count), nullptr,
+                               0);
+        }
+    }
+
+    std::unique_ptr<OffscreenWindow> ownWindow;
+    SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    Typesetter typesetter;
+    std::vector<SDL_Vertex> vertices;
+};
+
+} // namespace
+
+Rect gameSurface(Size window)
+{
+    const float zoom = std::min(window.width / surfaceShape.width, window.height / surfaceShape.height);
+    const Size size{std::round(surfaceShape.width * zoom), std::round(surfaceShape.height * zoom)};
+    return {std::floor((window.width - size.width) / 2), std::floor((window.height - size.height) / 2), size.width,
+            size.height};
+}
+
+std::unique_ptr<Graphics> createWindowGraphics(SDL_Window* window)
+{
+    return std::make_unique<SdlGraphics>(window);
+}
+
+std::unique_ptr<Graphics> createOffscreenGraphics()
+{
+    auto offscreen = std::make_unique<OffscreenWindow>();
+    SDL_Window* window = offscreen->window.get();
+    return std::make_unique<SdlGraphics>(window, std::move(offscreen));
+}
+
+} // namespace sunny
