@@ -50,13 +50,13 @@ private:
     std::set<std::string> unread;
 };
 
-ParticleRecipe::Tint readTint(const std::string& text)
+Color readTint(const std::string& text)
 {
     unsigned bits = 0;
     const char* end = text.data() + text.size();
     if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
         throw std::runtime_error("\"" + text + "\" is not a colour");
-    const auto channel = [bits](unsigned shift) { return static_cast<float>((bits >> shift) & 0xffU) / 255; };
+    const auto channel = [bits](unsigned shift) { return static_cast<std::uint8_t>(bits >> shift); };
     return {channel(16), channel(8), channel(0)};
 }
 
@@ -93,7 +93,7 @@ ParticleRecipe ParticleRecipe::parse(const PropertyList& list)
     for (int i = 0; i < colors.size(); ++i)
         recipe.colors.push_back(readTint(colors[i].text()));
     if (recipe.colors.empty())
-        recipe.colors.push_back({1, 1, 1});
+        recipe.colors.push_back(white);
     recipe.opacity = keys.number("opacity", 1, 0, 1);
     recipe.fadeIn = keys.number("fadeIn", 0, 0, 1);
     recipe.fadeOut = keys.number("fadeOut", 0.3f, 0, 1);

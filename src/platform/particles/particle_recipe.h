@@ -25,7 +25,6 @@
 
 #include "platform/geometry.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,7 +38,6 @@ struct ParticleRecipe {
         float middle = 0;
         float spread = 0;
     };
-    using Tint = std::array<float, 3>; // red, green, blue from 0 to 1
 
     std::string picture;
     std::size_t count = 0;
@@ -49,7 +47,7 @@ struct ParticleRecipe {
     std::optional<Varied> endSize;
     Point gravity{};
     float drag = 0;
-    std::vector<Tint> colors;
+    std::vector<Color> colors;
     float opacity = 1;
     float fadeIn = 0;
     float fadeOut = 0;

@@ -1,15 +1,9 @@
 #include "platform/skeleton/pose.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace sunny {
 namespace {
-
-float between(float from, float to, float share)
-{
-    return from + (to - from) * share;
-}
 
 /// Turns the short way round.
 float betweenAngles(float from, float to, float share)
@@ -39,9 +33,8 @@ void Bone::placeWithin(const Bone& parent, bool inheritRotation, bool inheritSca
     worldScaleX = inheritScale ? parent.worldScaleX * scaleX : scaleX;
     worldScaleY = inheritScale ? parent.worldScaleY * scaleY : scaleY;
 
-    const float radians = worldRotation * std::numbers::pi_v<float> / 180;
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
+    const float cosine = std::cos(radians(worldRotation));
+    const float sine = std::sin(radians(worldRotation));
     xAxis = {cosine * worldScaleX, sine * worldScaleX};
     yAxis = {-sine * worldScaleY, cosine * worldScaleY};
 }
@@ -71,18 +64,18 @@ void Pose::apply(const SkeletonAnimation& animation, float time)
         bones[i].rotation = data->bones[i].setup.rotation + betweenAngles(from, to, share);
     });
     sampleAll(animation.translations, time, [&](std::size_t i, Point from, Point to, float share) {
-        bones[i].x = data->bones[i].setup.x + between(from.x, to.x, share);
-        bones[i].y = data->bones[i].setup.y + between(from.y, to.y, share);
+        bones[i].x = data->bones[i].setup.x + std::lerp(from.x, to.x, share);
+        bones[i].y = data->bones[i].setup.y + std::lerp(from.y, to.y, share);
     });
     sampleAll(animation.scales, time, [&](std::size_t i, Point from, Point to, float share) {
-        bones[i].scaleX = data->bones[i].setup.scaleX * between(from.x, to.x, share);
-        bones[i].scaleY = data->bones[i].setup.scaleY * between(from.y, to.y, share);
+        bones[i].scaleX = data->bones[i].setup.scaleX * std::lerp(from.x, to.x, share);
+        bones[i].scaleY = data->bones[i].setup.scaleY * std::lerp(from.y, to.y, share);
     });
     sampleAll(animation.attachments, time,
               [&](std::size_t i, AttachmentChoice from, AttachmentChoice, float) { slots[i].attachment = from; });
     sampleAll(animation.colors, time, [&](std::size_t i, const SlotColor& from, const SlotColor& to, float share) {
         for (std::size_t channel = 0; channel < from.size(); ++channel)
-            slots[i].color[channel] = std::clamp(between(from[channel], to[channel], share), 0.0f, 1.0f);
+            slots[i].color[channel] = std::clamp(std::lerp(from[channel], to[channel], share), 0.0f, 1.0f);
     });
 }
 
@@ -91,11 +84,11 @@ void Pose::blendTowards(const Pose& earlier, float share)
     for (std::size_t i = 0; i < bones.size(); ++i) {
         Bone& bone = bones[i];
         const Bone& other = earlier.bones[i];
-        bone.x = between(bone.x, other.x, share);
-        bone.y = between(bone.y, other.y, share);
+        bone.x = std::lerp(bone.x, other.x, share);
+        bone.y = std::lerp(bone.y, other.y, share);
         bone.rotation = betweenAngles(bone.rotation, other.rotation, share);
-        bone.scaleX = between(bone.scaleX, other.scaleX, share);
-        bone.scaleY = between(bone.scaleY, other.scaleY, share);
+        bone.scaleX = std::lerp(bone.scaleX, other.scaleX, share);
+        bone.scaleY = std::lerp(bone.scaleY, other.scaleY, share);
     }
 }
 
@@ -117,11 +110,8 @@ const Attachment* Pose::attachmentIn(std::size_t slot) const
 std::vector<Point> Pose::verticesOf(const Attachment& attachment) const
 {
     std::vector<Point> vertices(attachment.pixels.size());
-    for (const Attachment::Pull& pull : attachment.pulls) {
-        const Point place = bones[pull.bone].toWorld(pull.offset);
-        vertices[pull.vertex].x += place.x * pull.weight;
-        vertices[pull.vertex].y += place.y * pull.weight;
-    }
+    for (const Attachment::Pull& pull : attachment.pulls)
+        vertices[pull.vertex] += bones[pull.bone].toWorld(pull.offset) * pull.weight;
     return vertices;
 }
 

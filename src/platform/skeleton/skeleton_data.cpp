@@ -202,7 +202,7 @@ private:
         for (std::size_t i = 0; i < uvs.size(); i += 2)
             attachment.pixels.push_back(region.pixelAt({number(uvs.at(i)), number(uvs.at(i + 1))}));
         for (const Json& corner : json.at("triangles"))
-            attachment.triangles.push_back(static_cast<int>(indexBelow(attachment.pixels.size(), corner)));
+            attachment.triangles.push_back(indexBelow(attachment.pixels.size(), corner));
         require(attachment.triangles.size() % 3 == 0, "an incomplete triangle in \"" + attachment.name + "\"");
     }
 

@@ -47,8 +47,8 @@ struct Attachment {
 
     std::string name;
     std::size_t page = 0;
-    std::vector<Point> pixels; // each vertex's place on the page
-    std::vector<int> triangles;
+    std::vector<Point> pixels;          // each vertex's place on the page
+    std::vector<std::size_t> triangles; // three vertices each
     std::vector<Pull> pulls;
 };
 
