@@ -107,6 +107,8 @@ public:
     {
         if (!member.empty() && !applyExpressions(copy))
             return;
+        if (copy.name() == "feDropShadow"sv) // The renderer would silently leave out whatever uses the filter.
+            throw Error("feDropShadow can't be drawn: use feOffset, feGaussianBlur and feMerge");
         for (auto attribute = copy.first_attribute(); attribute;) {
             auto current = std::exchange(attribute, attribute.next_attribute());
             const std::string name = current.name();
