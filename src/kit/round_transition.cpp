@@ -1,0 +1,16 @@
+#include "kit/round_transition.h"
+
+#include "platform/action/actions.h"
+#include "platform/scene/image_node.h"
+
+namespace sunny {
+
+TransitionRoundFade::TransitionRoundFade(float seconds) : Transition(seconds)
+{
+    constexpr float wideOpen = 17;
+    ImageNode* iris = addImage("FxTransitionRoundFade.png", canvasCentre);
+    iris->setScale(wideOpen);
+    iris->run(chain(scaleTo(1, seconds / 2), scaleTo(wideOpen, seconds / 2)));
+}
+
+} // namespace sunny
