@@ -1,0 +1,79 @@
+// The real game with no display, no sound card and a virtual clock, played through the real input dispatcher.
+#pragma once
+
+#include "kit/screen.h"
+#include "platform/application.h"
+#include "platform/platform.h"
+
+#include <stdexcept>
+
+namespace sunny {
+
+/// Something that a walkthrough expected, or needed, and did not get.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Event {
+    double seconds;
+    std::string kind; ///< screen, sound, music or host
+    std::string text;
+};
+
+class HeadlessGame {
+public:
+    /// Launches the game, with a temporary writable folder.
+    explicit HeadlessGame(const std::string& assetFolder, int child = theGirl, std::uint32_t seed = 1);
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+    ~HeadlessGame();
+
+    /// Throws `Failure` once an asset has turned out to be missing or corrupt.
+    void frame();
+    void wait(double seconds);
+    double now() const { return static_cast<double>(frames) * frameInterval; }
+
+    /// As its board does, but at once.
+    void openLevel(int level);
+
+    // Each of these takes a frame. Points are on the canvas.
+    void down(Point position, int finger = 0);
+    void move(Point position, int finger = 0);
+    void up(int finger = 0);
+    void back();
+    /// Reported every frame from now on.
+    void tilt(float x) { tiltX = x; }
+    void background();
+    void foreground();
+
+    void tap(Point position);
+    /// Moves a finger that is down in a straight line, one move a frame.
+    void glide(Point to, double seconds, int finger = 0);
+    void drag(Point from, Point to, double seconds = 0.5);
+    void liftAllFingers();
+    Point fingerPosition(int finger = 0) const;
+
+    /// What the player sees, 768 by 1280.
+    Bitmap screenshot();
+
+    const std::vector<Event>& events() const { return journal; }
+    std::function<void(const Event&)> onEvent;
+    /// Is told the name of each asset that is loaded.
+    std::function<void(std::string_view)> onAsset;
+    /// Stands in for the plain tick of a frame, to time it.
+    std::function<void()> runFrame;
+
+private:
+    void record(std::string_view kind, std::string text);
+
+    std::string writableFolder;
+    std::unique_ptr<Platform> services;
+    Application* application = nullptr;
+    std::vector<Event> journal;
+    std::string badAsset;
+    std::map<int, Point> fingersDown;
+    float tiltX = 0;
+    long frames = 0;
+};
+
+} // namespace sunny
