@@ -52,9 +52,10 @@ void HintAnimation::OneWayHintAnimation(float delay, Point from, Point to, int t
     constexpr Point fingertipShift{50, 0};
     const Point start = from + fingertipShift;
     restartHand(start);
-    handSprite->run(chain(wait(delay), fadeIn(0),
-                          repeat(times, chain(moveTo(to + fingertipShift, seconds), hide(), place(start), wait(0.2f), show())),
-                          place(offStage)));
+    handSprite->run(
+        chain(wait(delay), fadeIn(0),
+              repeat(times, chain(moveTo(to + fingertipShift, seconds), hide(), place(start), wait(0.2f), show())),
+              place(offStage)));
 }
 
 void HintAnimation::TwoWayHintAnimation(float delay, Point from, Point to, int times, float seconds)
@@ -80,7 +81,8 @@ void HintAnimation::BlinkHint(Point position, float delay, int times)
 void HintAnimation::ShowTapHintHand(Point position, float rotation, float delay)
 {
     restartHidden(tapHandSprite, {0, 1}, position, rotation);
-    tapHandSprite->run(chain(wait(delay), show(), forever(scaleTo(0.8f, 0.3f), wait(0.1f), scaleTo(1, 0.3f), wait(0.3f))));
+    tapHandSprite->run(
+        chain(wait(delay), show(), forever(scaleTo(0.8f, 0.3f), wait(0.1f), scaleTo(1, 0.3f), wait(0.3f))));
 }
 
 void HintAnimation::ShowTapHintArrow(Point position, float rotation, float delay)

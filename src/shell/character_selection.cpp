@@ -46,7 +46,8 @@ void CharacterSelection::addHeading()
     heading->setRotation(-20);
 }
 
-void CharacterSelection::addCandidate(Candidate& candidate, Point position, std::string_view hitPicture, Point hitPosition)
+void CharacterSelection::addCandidate(Candidate& candidate, Point position, std::string_view hitPicture,
+                                      Point hitPosition)
 {
     candidate.skeleton = addChild(this, candidate.child, position);
     candidate.skeleton->setScale(1.1f);

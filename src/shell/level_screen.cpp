@@ -58,7 +58,8 @@ ImageNode* addBoard(Node* parent, const StopLayout& layout, int number)
         return parent->addImage(named("LVBoard{}.png", number), layout.boardPosition, layout.boardOrder);
 
     ImageNode* board = parent->addImage("LS_board_1.png", layout.boardPosition, layout.boardOrder);
-    auto* label = board->add<Label>(0, VynMultiLanguageString(layout.textKey), systemFont("comicbd_1.ttf"), layout.fontSize);
+    auto* label =
+        board->add<Label>(0, VynMultiLanguageString(layout.textKey), systemFont("comicbd_1.ttf"), layout.fontSize);
     label->setBox({80, 50});
     label->setPosition({board->width() - 40, board->height() - 30});
     return board;

@@ -19,7 +19,8 @@ constexpr Point letterPositions[]{
     {317, 928}, {367, 923}, {398, 927}, {434, 930}, {482, 931},
     {118, 820}, {205, 843}, {287, 844}, {365, 849}, {453, 847}, {504, 851}, {546, 845}, {592, 849}, {640, 838}, {697, 833}};
 // clang-format on
-constexpr Point tableItemPositions[]{{526, 183}, {106, 192}, {200, 185}, {393, 193}, {618, 202}, {417, 247}, {371, 232}};
+constexpr Point tableItemPositions[]{{526, 183}, {106, 192}, {200, 185}, {393, 193},
+                                     {618, 202}, {417, 247}, {371, 232}};
 
 ImageNode* addTitlePiece(Layer* letters, int number, Point position)
 {
@@ -34,8 +35,8 @@ void spinIn(Node* letter, float turn)
     letter->setRotation(-180);
     letter->run(chain(wait(0.05f * turn), scaleTo(1, 0.2f)));
     letter->run(chain(wait(0.06f * turn), rotateTo(0, 0.3f)));
-    letter->run(chain(wait(0.07f * turn), rotateTo(-10, 0.1f), rotateTo(10, 0.1f), rotateTo(-5, 0.1f), rotateTo(5, 0.1f),
-                      rotateTo(0, 0.1f)));
+    letter->run(chain(wait(0.07f * turn), rotateTo(-10, 0.1f), rotateTo(10, 0.1f), rotateTo(-5, 0.1f),
+                      rotateTo(5, 0.1f), rotateTo(0, 0.1f)));
 }
 
 void giggle(SkeletonAnimator* child, std::string_view voice)

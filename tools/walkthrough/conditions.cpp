@@ -42,7 +42,8 @@ bool shown(const Question& question)
         return !pictures.empty();
     const Point place = question.words.point();
     const float tolerance = question.words.numberOr(3);
-    return std::ranges::any_of(pictures, [&](Node* node) { return distance(centreOnCanvas(node), place) <= tolerance; });
+    return std::ranges::any_of(pictures,
+                               [&](Node* node) { return distance(centreOnCanvas(node), place) <= tolerance; });
 }
 
 /// Whether some picture of that name has a property of about the given value.
@@ -123,7 +124,8 @@ const std::map<std::string, bool (*)(const Question&)> conditions{
     {"count", count},
     {"on", [](const Question& q) { return isSettledOn(q.words.word()); }},
     {"shown", shown},
-    {"opacity", [](const Question& q) { return measures(q, 0, [](auto& image) { return static_cast<float>(image.opacity()); }); }},
+    {"opacity",
+     [](const Question& q) { return measures(q, 0, [](auto& image) { return static_cast<float>(image.opacity()); }); }},
     {"scale", [](const Question& q) { return measures(q, 0.01f, [](auto& image) { return image.scale().x; }); }},
     {"gauge", gauge},
     {"pixel", pixel},

@@ -19,7 +19,10 @@ public:
         std::filesystem::path shotFolder; ///< empty: no shots
     };
 
-    Player(HeadlessGame& game, Options options) : game(game), options(std::move(options)), monkey(game, this->options.seed) {}
+    Player(HeadlessGame& game, Options options)
+        : game(game), options(std::move(options)), monkey(game, this->options.seed)
+    {
+    }
 
     void play(const Script& script);
 

@@ -14,7 +14,8 @@ std::optional<float> toNumber(std::string_view text)
         text.remove_prefix(1);
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value) ? std::optional(value)
+                                                                                            : std::nullopt;
 }
 
 /// "X,Y".
@@ -33,7 +34,8 @@ Point pictureCentre(const std::string& pattern, std::string_view suffix)
 {
     std::size_t rank = 1;
     if (suffix.starts_with(':'))
-        suffix = {std::from_chars(suffix.data() + 1, suffix.data() + suffix.size(), rank).ptr, suffix.data() + suffix.size()};
+        suffix = {std::from_chars(suffix.data() + 1, suffix.data() + suffix.size(), rank).ptr,
+                  suffix.data() + suffix.size()};
     const auto pictures = picturesInView(pattern);
     if (rank == 0 || rank > pictures.size())
         throw Failure(named("\"{}\" is not in view", pattern));

@@ -1,6 +1,6 @@
 // The frame of every level screen: its kit, the tall layout and the way out. A screen's constructor reads
 //
-//     announce("TWD : RoomCleaningView");   addKit();   ...its own pictures...   applyTallLayout(background);   listen();
+//     announce("TWD : RoomCleaningView");   addKit();   ...its own pictures...   applyTallLayout(background); listen();
 #pragma once
 
 #include "kit/hints.h"
