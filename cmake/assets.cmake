@@ -18,4 +18,7 @@ foreach(file IN LISTS readyMade)
     configure_file("${file}" "${ASSET_DIR}/${file}" COPYONLY)
 endforeach()
 
+include(cmake/fonts.cmake)
+copy_fonts("${ASSET_DIR}")
+
 add_custom_target(assets ALL DEPENDS pictures)
