@@ -12,6 +12,20 @@ add_custom_target(pictures
     COMMENT "Exporting pictures"
     VERBATIM)
 
+file(GLOB skeletonSources CONFIGURE_DEPENDS
+    "${CMAKE_SOURCE_DIR}/art/children/*.svg" "${CMAKE_SOURCE_DIR}/data/children/*")
+set(rigParts "${CMAKE_BINARY_DIR}/rig_parts")
+add_custom_command(OUTPUT "${rigParts}/built"
+    COMMAND picture_exporter export art "${rigParts}" children
+    COMMAND ${CMAKE_COMMAND} -E rm -rf "${ASSET_DIR}/skeletons"
+    COMMAND skeleton_builder data/children/skeletons.rig "${rigParts}/children" "${ASSET_DIR}/skeletons"
+    COMMAND ${CMAKE_COMMAND} -E touch "${rigParts}/built"
+    DEPENDS picture_exporter skeleton_builder ${skeletonSources} "${CMAKE_SOURCE_DIR}/art/common/materials.svg"
+    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+    COMMENT "Building the children's skeletons"
+    VERBATIM)
+add_custom_target(skeletons DEPENDS "${rigParts}/built")
+
 file(GLOB_RECURSE readyMade CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"
     "${CMAKE_SOURCE_DIR}/sounds/*.mp3" "${CMAKE_SOURCE_DIR}/data/*.plist")
 foreach(file IN LISTS readyMade)
@@ -21,4 +35,4 @@ endforeach()
 include(cmake/fonts.cmake)
 copy_fonts("${ASSET_DIR}")
 
-add_custom_target(assets ALL DEPENDS pictures)
+add_custom_target(assets ALL DEPENDS pictures skeletons)
