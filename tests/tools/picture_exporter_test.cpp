@@ -101,6 +101,27 @@ TEST_F(PictureExporter, CutsOutTheBoxSqueezedWithInheritedPaintAndWithoutTheArra
     EXPECT_EQ(pixel(soap, 9, 20), clear);
 }
 
+TEST_F(PictureExporter, KeepsTextCentredAndEdgesOpaqueWhenSqueezed)
+{
+    sheet("shop/signs.svg", "", R"(
+        <g data-picture="sign.png" data-size="400 40" data-stretch="1.25">
+          <rect x="-200" y="-20" width="400" height="40" fill="#f00"/>
+          <text font-size="30" text-anchor="middle">HHHHHHHHHH</text>
+        </g>)");
+    ASSERT_THAT(run().problems, IsEmpty());
+
+    const auto sign = open("shop/sign.png");
+    ASSERT_EQ(cairo_image_surface_get_height(sign.get()), 32);
+    EXPECT_EQ(pixelOf(sign.get(), 0, 31), red);
+    std::vector<int> inked;
+    for (int x = 0; x < 400; ++x) {
+        if (pixelOf(sign.get(), x, 12) != red)
+            inked.push_back(x);
+    }
+    ASSERT_FALSE(inked.empty());
+    EXPECT_NEAR(inked.front(), 399 - inked.back(), 4);
+}
+
 TEST_F(PictureExporter, DrawsEachMemberOfAFamilyEvenThroughDefinitions)
 {
     sheet("common/paints.svg", paint("leaf", "#0f0"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -216,7 +217,6 @@ std::string assemblePicture(const Library& library, const Picture& picture)
     pugi::xml_document document;
     auto svg = startDrawing(document);
     set(svg, "width", std::to_string(picture.pixelWidth()));
-    set(svg, "height", std::to_string(picture.pixelHeight()));
     set(svg, "viewBox",
         fmt::format("{} {} {} {}", box.centreX - box.width / 2, box.centreY - box.height / 2, box.width, box.height));
     set(svg, "preserveAspectRatio", "none");
@@ -227,6 +227,10 @@ std::string assemblePicture(const Library& library, const Picture& picture)
     auto drawing = assembler.surround({picture.sheet, picture.group}, svg).append_copy(picture.group);
     removeProperties(drawing, [](std::string_view property) { return property == "transform" || isHiding(property); });
     assembler.finish(drawing, *picture.sheet);
+
+    // The renderer misplaces centred text in a squeezed drawing, so one with text is squeezed as pixels afterwards.
+    const bool hasText = !svg.select_node(".//text").node().empty();
+    set(svg, "height", std::to_string(hasText ? std::lround(box.height) : picture.pixelHeight()));
     return print(svg, pugi::format_raw);
 }
 

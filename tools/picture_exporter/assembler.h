@@ -6,7 +6,8 @@
 
 namespace art {
 
-/// One picture, with its family's expressions worked out and its box as the view.
+/// One picture, with its family's expressions worked out and its box as the view. Once drawn, it may
+/// still need squeezing to the picture's height in pixels.
 std::string assemblePicture(const Library& library, const Picture& picture);
 
 /// A whole sheet as an editor shows it.

@@ -60,12 +60,12 @@ Outcome exportPicture(const Library& library, const Picture& picture, const fs::
     try {
         const fs::path target = output / fileOf(picture);
         const std::string svg = assemblePicture(library, picture);
-        const std::string hash = hashOf(svg);
+        const std::string hash = hashOf(svg + std::to_string(picture.pixelHeight()));
         if (const auto known = previous.find(fileOf(picture));
             known != previous.end() && known->second == hash && fs::exists(target))
             return {hash, false, {}};
 
-        const Image image = Image::fromSvg(svg);
+        const Image image = Image::fromSvg(svg).squeezedTo(picture.pixelHeight());
         if (image.isBlank() && !picture.group.attribute("data-blank"))
             throw Error("blank export: nothing is drawn inside its box");
         fs::create_directories(target.parent_path());

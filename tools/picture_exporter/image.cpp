@@ -44,6 +44,22 @@ Image Image::fromSvg(const std::string& svg)
     return image;
 }
 
+Image Image::squeezedTo(int height) &&
+{
+    const int fullHeight = cairo_image_surface_get_height(surface());
+    if (height == fullHeight)
+        return std::move(*this);
+
+    Image squeezed(cairo_image_surface_get_width(surface()), height);
+    const Pen pen = penFor(squeezed);
+    cairo_scale(pen.get(), 1, static_cast<double>(height) / fullHeight);
+    cairo_set_source_surface(pen.get(), surface(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(pen.get()), CAIRO_EXTEND_PAD); // Keeps a background's edges opaque.
+    cairo_paint(pen.get());
+    cairo_surface_flush(squeezed.surface());
+    return squeezed;
+}
+
 bool Image::isBlank() const
 {
     const auto size =

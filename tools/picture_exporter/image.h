@@ -17,6 +17,8 @@ public:
     /// Draws a self-contained SVG document at the size it declares.
     static Image fromSvg(const std::string& svg);
 
+    Image squeezedTo(int height) &&;
+
     bool isBlank() const;
     void save(const std::filesystem::path& path) const;
 

@@ -66,7 +66,8 @@ Image drawContactSheet(const Library& library, const std::string& subject, Probl
         drawLabel(pen.get(), picture.name, cellWidth + 10);
         drawLabel(pen.get(), fmt::format("{} × {}", picture.pixelWidth(), picture.pixelHeight()), cellWidth + 25);
         try {
-            drawThumbnail(pen.get(), picture, Image::fromSvg(assemblePicture(library, picture)));
+            drawThumbnail(pen.get(), picture,
+                          Image::fromSvg(assemblePicture(library, picture)).squeezedTo(picture.pixelHeight()));
         } catch (const Error& error) {
             problems.push_back(picture.blame(error.what()));
         }
