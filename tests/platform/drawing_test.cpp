@@ -1,0 +1,223 @@
+#include "platform/action/actions.h"
+#include "platform/platform_fixture.h"
+#include "platform/render/offscreen_canvas.h"
+#include "platform/scene/button_group.h"
+#include "platform/scene/label.h"
+#include "platform/scene/progress_gauge.h"
+#include "platform/sdl/sdl_graphics.h"
+
+namespace sunny {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Point spot{200, 200};
+
+struct Drawing : PlatformFixture {
+    void SetUp() override
+    {
+        writePicture("red.png", 100, 100, {redPixel});
+        writePicture("green.png", 100, 100, {greenPixel});
+        writePicture("blue.png", 100, 100, {bluePixel});
+        writePicture("veil.png", 100, 100, {{255, 255, 255, 128}});
+        writePicture("quarters.png", 2, 2, {redPixel, greenPixel, bluePixel, whitePixel});
+        writeAsset("broken.png", "\x89PNG\r\n\x1a\n and no more");
+        writeAsset("broken.ttf", "no font");
+        startWithGraphics();
+    }
+
+    static Pixel atSpot() { return pixelAt(photograph(), 200, 200); }
+
+    /// The corners of a 100-point square on the spot, clockwise from the top left, as the initials of their colours.
+    static std::string corners()
+    {
+        const Bitmap picture = photograph();
+        std::string initials;
+        for (const auto& [x, y] : {std::pair{160, 240}, {240, 240}, {240, 160}, {160, 160}}) {
+            const Pixel pixel = pixelAt(picture, x, y);
+            initials += pixel == redPixel     ? 'r'
+                        : pixel == greenPixel ? 'g'
+                        : pixel == bluePixel  ? 'b'
+                        : pixel == whitePixel ? 'w'
+                        : pixel == clearPixel ? '-'
+                                              : '?';
+        }
+        return initials;
+    }
+};
+
+TEST_F(Drawing, PicturesStandUprightTurnClockwiseAndFlip)
+{
+    ImageNode* image = stage().addImage("quarters.png", spot);
+    image->setScale(50);
+    EXPECT_EQ(corners(), "rgwb");
+    image->setRotation(90);
+    EXPECT_EQ(corners(), "brgw");
+    image->setRotation(0);
+    image->setFlippedX(true);
+    EXPECT_EQ(corners(), "grbw");
+    image->setFlippedY(true);
+    EXPECT_EQ(corners(), "wbrg");
+}
+
+TEST_F(Drawing, OrderFollowsTheTreeUnlessAGlobalOrderOverridesIt)
+{
+    ImageNode* red = stage().addImage("red.png", spot);
+    ImageNode* behind = red->addImage("green.png", {60, 50}, -1);
+    EXPECT_EQ(atSpot(), redPixel);
+    EXPECT_EQ(pixelAt(photograph(), 255, 200), greenPixel) << "a child's origin is its parent's bottom left";
+
+    stage().addImage("blue.png", spot);
+    EXPECT_EQ(atSpot(), bluePixel);
+    red->setDrawOrder(1);
+    EXPECT_EQ(atSpot(), redPixel);
+    behind->setGlobalDrawOrder(15);
+    EXPECT_EQ(atSpot(), greenPixel);
+    red->setVisible(false);
+    EXPECT_EQ(atSpot(), bluePixel);
+}
+
+TEST_F(Drawing, OpacityCascadesOnlyInButtonGroups)
+{
+    ImageNode* parent = stage().addImage("red.png", spot);
+    parent->setOpacity(0);
+    ImageNode* child = parent->addImage("veil.png", {50, 50});
+    child->setTint({255, 128, 0});
+    EXPECT_THAT(atSpot(), IsColor(128, 64, 0, 128));
+    parent->removeFromParent();
+
+    auto* group = stage().add<ButtonGroup>(0, spot);
+    group->addButton("green.png", {0, 0}, {});
+    group->setOpacity(51);
+    EXPECT_THAT(atSpot(), IsColor(0, 51, 0, 51));
+}
+
+TEST_F(Drawing, ABoundingBoxFollowsTheTransformAndThePictureButNotVisibility)
+{
+    auto* image = stage().add<ImageNode>();
+    image->run(frames({"quarters.png", "red.png"}, 0.1f));
+    image->setVisible(false);
+    image->setPosition(spot);
+    image->setAnchor({0, 0});
+    image->setScale({2, 1});
+    image->setRotation(90);
+    runFor(1);
+    EXPECT_THAT(image->boundingBox(), IsBox(200, 0, 100, 200));
+    image->setTextureOnly("quarters.png");
+    EXPECT_THAT(image->boundingBox(), IsBox(200, 0, 100, 200));
+
+    image->setScale(0);
+    EXPECT_FALSE(image->contains(spot));
+    EXPECT_TRUE(image->overlaps(stage().addImage("red.png", spot + Point{50, 50}))) << "edges count";
+}
+
+TEST_F(Drawing, GaugesShowTheirShareFromTheirOwnSide)
+{
+    const std::tuple<Fill, float, const char*> cases[] = {
+        {Fill::Rightwards, 50, "r--r"}, {Fill::Upwards, 50, "--rr"},       {Fill::Downwards, 50, "rr--"},
+        {Fill::Clockwise, 75, "-rrr"},  {Fill::Anticlockwise, 25, "r---"}, {Fill::Clockwise, 100, "rrrr"}};
+    for (const auto& [direction, percentage, expected] : cases) {
+        auto* gauge = stage().add<ProgressGauge>(0, "red.png", direction);
+        gauge->setPosition(spot);
+        gauge->run(fillTo(percentage, 0.1f));
+        runFor(0.1);
+        EXPECT_EQ(corners(), expected);
+        gauge->removeFromParent();
+    }
+}
+
+TEST_F(Drawing, ACanvasKeepsWhatIsPaintedWithEachBlendAndSavesIt)
+{
+    auto* canvas = stage().add<OffscreenCanvas>();
+    const auto dab = [canvas](const char* picture, Blend blend) {
+        ImageNode brush(picture);
+        brush.setPosition(spot);
+        brush.setBlend(blend);
+        canvas->paint(brush);
+        return atSpot();
+    };
+    EXPECT_EQ(dab("red.png", Blend::Normal), redPixel);
+    EXPECT_THAT(dab("green.png", Blend::Screen), IsColor(255, 255, 0, 255));
+    EXPECT_THAT(dab("veil.png", Blend::Normal), IsColor(255, 255, 128, 255));
+    EXPECT_THAT(dab("veil.png", Blend::Erase), IsColor(127, 127, 64, 127));
+    EXPECT_EQ(dab("blue.png", Blend::Normal), bluePixel);
+
+    ASSERT_TRUE(canvas->savePng(folder / "saved.png"));
+    EXPECT_EQ(pixelAt(graphics().loadImage(folder / "saved.png").value(), 200, 200), bluePixel);
+    EXPECT_FALSE(canvas->savePng(folder / "no folder/saved.png"));
+}
+
+TEST_F(Drawing, AFadeGoesThroughBlackToTheNewScene)
+{
+    stage().addImage("red.png", spot);
+    const auto greenScene = [] {
+        auto scene = std::make_unique<Scene>();
+        scene->addImage("green.png", spot);
+        return scene;
+    };
+    scenes().replace(greenScene, plainFade(1));
+    runFor(0.25);
+    EXPECT_THAT(atSpot(), IsColor(128, 0, 0, 255));
+    runFor(0.5);
+    EXPECT_THAT(atSpot(), IsColor(0, 128, 0, 255));
+}
+
+TEST_F(Drawing, BatchesByTextureAndSkipsWhatCannotBeSeen)
+{
+    stage().addImage("red.png", spot);
+    stage().addImage("veil.png", spot);
+    stage().addImage("green.png", offStage);
+    stage().addImage("green.png", spot)->setOpacity(0);
+    stage().addImage("green.png", spot)->setScale(0);
+    stage().addImage("veil.png", spot);
+    const auto& batches = game->draw().batches();
+    ASSERT_EQ(batches.size(), 2U);
+    EXPECT_EQ(batches[0].blend, Blend::Opaque);
+    EXPECT_EQ(batches[1].count, 12U);
+}
+
+TEST_F(Drawing, TheCacheDropsOnlyWhatNoNodeShows)
+{
+    stage().addImage("red.png", spot);
+    pictures().clear();
+    EXPECT_EQ(atSpot(), redPixel);
+
+    PictureCache roomForTwo(std::size_t{2} * 100 * 100 * sizeof(Pixel));
+    const Picture inUse = roomForTwo.get("red.png");
+    const std::weak_ptr<Texture> unused = roomForTwo.get("green.png");
+    EXPECT_FALSE(unused.expired());
+    roomForTwo.get("blue.png");
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(roomForTwo.get("red.png"), inUse);
+}
+
+TEST_F(Drawing, BadPicturesAndFontsAreReportedOnceAndDrawNothing)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        stage().addImage("broken.png", spot);
+        stage().addImage("absent.png", spot);
+        stage().add<Label>(0, "Hello", "broken.ttf", 40)->setPosition(spot);
+        pictures().clear();
+    }
+    EXPECT_TRUE(game->draw().vertices().empty());
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("broken.png"), HasSubstr("absent.png"), HasSubstr("broken.ttf")));
+}
+
+using Labels = PlatformFixture;
+
+TEST_F(Labels, AnUnknownSystemFontFallsBackToAShippedOne)
+{
+    start({.assetFolder = ASSET_DIR, .graphics = createOffscreenGraphics()});
+    auto* label = stage().add<Label>(0, "Hello", systemFont("No Such Sans"), 60);
+    label->setPosition(spot);
+    label->setTint({255, 0, 0});
+    EXPECT_GT(std::ranges::count(photograph().pixels, redPixel), 500);
+
+    const float narrow = label->width();
+    label->setText("Hello, hello");
+    EXPECT_GT(label->width(), 1.5f * narrow);
+}
+
+} // namespace
+} // namespace sunny
