@@ -1,6 +1,7 @@
 // The functions that a Java host finds in the library by name.
 #include "bridge/host_callbacks.h"
 #include "bridge/host_classes.h"
+#include "platform/application.h"
 #include "platform/java/jni_host.h"
 
 namespace {
@@ -15,6 +16,12 @@ sunny::JniHost callerOf(JNIEnv& env)
 } // namespace
 
 extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* /*machine*/, void* /*reserved*/)
+{
+    sunny::initApplication();
+    return JNI_VERSION_1_6;
+}
 
 JNIEXPORT void JNICALL Java_com_corvane_loomfx_jni_AndroidJNI_ScaleMyView(JNIEnv* env, jobject, jstring percentLeft)
 {

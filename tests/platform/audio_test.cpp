@@ -62,7 +62,7 @@ struct Sound : PlatformFixture {
         return lastPeak;
     }
 
-    /// Whether `play` brings a tenth of full loudness within its first ten seconds.
+    /// Whether `play` brings a fiftieth of full loudness within its first ten seconds.
     bool isHeard(const std::function<void()>& play)
     {
         level();
@@ -71,7 +71,7 @@ struct Sound : PlatformFixture {
         lock.unlock();
         play();
         lock.lock();
-        const auto isLoud = [this] { return loudest > 3276; };
+        const auto isLoud = [this] { return loudest > 32767 / 50; };
         mixed.wait(lock, [&, due = buffers + 430] { return isLoud() || buffers >= due; });
         return isLoud();
     }

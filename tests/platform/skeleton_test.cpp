@@ -128,7 +128,7 @@ TEST_F(Skeletons, ClearingFadesBackToTheSetupPoseButKeepsTheGamesSlotAlpha)
 {
     child->setAnimation(0, "Wave", false);
     child->setAnimation(1, "Cheer", true);
-    runFor(1);
+    runFor(1.5);
     EXPECT_NEAR(child->slotAlpha("sleeve"), 0.5, 0.01);
     child->setSlotAlpha("sleeve", 0);
     runFrames(1);
