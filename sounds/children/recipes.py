@@ -4,7 +4,7 @@ A melody is a list of semitones from the child's own pitch.
 """
 
 from catalogue import CHILD, sound
-from dsp import folded, mix, reverberant, shaped, swept
+from dsp import band, filtered, folded, mix, reverberant, shaped, swept
 from foley import bubble, grains, thud
 from speech import Child
 
@@ -38,7 +38,8 @@ def whimper(child, top):
 
 
 def crying(child):
-    return mix(whimper(child, 3), (1.95, 0.85 * whimper(child, 2)))
+    """Muffled, since it repeats until the child is fed."""
+    return filtered(mix(whimper(child, 3), (1.95, 0.85 * whimper(child, 2))), band(200, 2400))
 
 
 def eating(child, bites, period):
@@ -154,11 +155,11 @@ def laughs():
 
 @sound("Girl_Apply_Soap", CHILD - 4, looped=True)
 def sings_in_the_bath():
-    """Starts together with the narrator's line, so the child waits for her to finish."""
+    """Starts with the narrator's line, so there is only a faint giggle until she has finished."""
     tune = (
         (2.0 + i * 0.3, TODDLER.says("la", seconds, (note - 1, note, note, note - 0.5)))
         for i, (note, seconds) in enumerate(((0, 0.28), (2, 0.28), (4, 0.28), (0, 0.5)))
     )
-    splash = (0.02, 0.25 * giggle(TODDLER, "hee", (5, 3), 0.14))
+    greeting = (0.02, 0.25 * giggle(TODDLER, "hee", (5, 3), 0.14))
     tickled = (3.8, 0.8 * giggle(TODDLER, "hee", (7, 5, 4, 2), 0.15))
-    return folded(reverberant(mix(splash, *tune, tickled), 0.5, 0.15), 5.5)
+    return folded(reverberant(mix(greeting, *tune, tickled), 0.5, 0.15), 5.5)

@@ -8,8 +8,8 @@ import itertools
 import numpy as np
 
 from dsp import (
-    band, between, curve, decaying, faded, filtered, flutter, folded, mix, noise, pulsing, shaped,
-    silence, swept, tone, unit,
+    band, between, curve, decaying, faded, filtered, flutter, folded, mix, noise, pulsing, shaped, silence, swept,
+    tone, unit,
 )
 
 # The resonances of struck things, as (frequency ratio, share of the ringing time, gain).
@@ -26,9 +26,7 @@ def burst(seconds, low, high):
 
 def knock(material, pitch, seconds, hardness=0.3):
     """Something struck. `hardness` is the level of the click of the contact."""
-    modes = (
-        gain * decaying(tone(seconds * share, pitch * ratio)) for ratio, share, gain in material
-    )
+    modes = (gain * decaying(tone(seconds * share, pitch * ratio)) for ratio, share, gain in material)
     return 0.6 * mix(*modes, hardness * burst(0.02, pitch, 6000))
 
 
@@ -45,10 +43,7 @@ def bubble(pitch, seconds, rise=1.6):
 
 def scattered(seconds, per_second, make):
     """Many small events at random moments, mostly faint. The result loops."""
-    events = [
-        (between(0, seconds), make() * between(0.3, 1) ** 2)
-        for _ in range(max(2, round(seconds * per_second)))
-    ]
+    events = [(between(0, seconds), make() * between(0.3, 1) ** 2) for _ in range(max(2, round(seconds * per_second)))]
     return unit(folded(mix(silence(seconds), *events), seconds))
 
 
@@ -113,7 +108,9 @@ def squelch(seconds, *pitches):
 def motor(seconds, pitches, brightness):
     """An electric motor; `brightness` is the frequency above which its housing muffles it."""
     harmonics = [between(0.4, 1) / n**0.7 for n in range(1, 25)]
-    return unit(filtered(tone(seconds, pitches, harmonics, jitter=0.004), band(120, brightness)))
+    hum = unit(filtered(tone(seconds, pitches, harmonics, jitter=0.002), band(120, brightness)))
+    whine = tone(seconds, 5 * np.asarray(pitches), jitter=0.002)
+    return unit(hum + 0.5 * whine)
 
 
 def running_water(seconds, low, high):

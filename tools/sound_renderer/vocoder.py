@@ -23,7 +23,9 @@ def _log_gains(cepstra, frequencies, formant_scale):
 
 def _breath_share(frequencies, breath):
     """The share of a voiced sound's power that is air. Without it the top octaves buzz."""
-    return breath + (0.9 - breath) / (1 + (6000 / np.maximum(frequencies, 1)) ** 5)
+    frequencies = np.maximum(frequencies, 1)
+    breathy = breath / (1 + (1500 / frequencies) ** 2)
+    return breathy + (0.9 - breathy) / (1 + (6000 / frequencies) ** 5)
 
 
 def _minimum_phase(log_gains):
@@ -53,6 +55,16 @@ def _pulses(cepstra, pitch, voiced, formant_scale, breath):
             strength = np.sqrt(dsp.RATE / pitch[frame])
             samples[start : start + PULSE] += strength * np.fft.irfft(response * delay)
     return samples[lead : lead + length]
+
+
+def evened(cepstra, amount):
+    """Raises the weak frames by a share of their gap to the strongest; pauses stay quiet."""
+    gains = np.exp(_log_gains(cepstra, np.linspace(200, 8000, 256), 1))
+    level = np.log(np.linalg.norm(gains, axis=0))
+    gap = level.max() - level  # nepers
+    raised = cepstra.copy()
+    raised[:, 0] += amount * np.interp(gap, (0, 3, 5), (0, 3, 0))
+    return raised
 
 
 def synthesise(cepstra, pitch, voiced, formant_scale=1.0, breath=0.002):

@@ -2,9 +2,7 @@
 
 from catalogue import EFFECT, sound
 from dsp import faded, flutter, mix, noise, repeated, shaped
-from foley import (
-    bubble, bubbles, burst, grains, motor, rubbing, running_water, squeak, squelch, textured, thud,
-)
+from foley import bubble, bubbles, burst, grains, motor, rubbing, running_water, squeak, squelch, textured, thud
 
 
 @sound("Shower", EFFECT - 3, looped=True)
@@ -31,7 +29,9 @@ def lather():
 
 @sound("Baby Oil", window=1.55)
 def shampoo():
-    return repeated(lambda: squelch(0.38, 700, 1500, 900) + 0.3 * shaped(grains(0.38, 200, 2500, 6000), 0, 1, 0), 4, 0.37)
+    return repeated(
+        lambda: squelch(0.38, 700, 1500, 900) + 0.3 * shaped(grains(0.38, 200, 2500, 6000), 0, 1, 0), 4, 0.37
+    )
 
 
 @sound("lotion-rub", window=0.7)
@@ -59,12 +59,14 @@ def powder_puff():
 
 @sound("handwash-squeeze-liquid")
 def bottle_squeezes():
-    return mix(0.3 * squeak(0.1, 520, 700), (0.04, 0.6 * squelch(0.36, 1500, 900, 500)), (0.38, 1.5 * bubble(380, 0.12)))
+    return mix(
+        0.3 * squeak(0.1, 520, 700), (0.04, 0.6 * squelch(0.36, 1500, 900, 500)), (0.38, 1.5 * bubble(380, 0.12))
+    )
 
 
 @sound("HairDryerSound", EFFECT - 2, window=0.9)
 def hair_dryer():
-    return faded(noise(0.89, 350, 3400) + 0.4 * motor(0.89, 310, 1500), 0.03, 0.04)
+    return faded(noise(0.89, 350, 3400) + 0.8 * motor(0.89, 310, 1500), 0.03, 0.04)
 
 
 @sound("teeth brush", EFFECT - 1, window=1)

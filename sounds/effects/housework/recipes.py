@@ -3,8 +3,8 @@
 from catalogue import EFFECT, sound
 from dsp import faded, flutter, mix, noise, pulsing, repeated, shaped, swept
 from foley import (
-    METAL, PLASTIC, bubble, bubbles, grains, hiss, knock, motor, rubbing, running_water, squeak,
-    squelch, stroke, textured, thud,
+    METAL, PLASTIC, bubble, bubbles, grains, hiss, knock, motor, rubbing, running_water, squeak, squelch, stroke,
+    textured, thud,
 )
 
 
@@ -49,7 +49,11 @@ def wall_brush():
 
 @sound("2_glass-wipe", EFFECT - 1, window=0.6)
 def glass_squeaks():
-    return mix(0.25 * rubbing(0.56, 2, 1500, 0.2), (0.03, squeak(0.19, 850, 1200, 1280)), (0.31, 0.8 * squeak(0.18, 1150, 1000, 800)))
+    return mix(
+        0.25 * rubbing(0.56, 2, 1500, 0.2),
+        (0.03, squeak(0.19, 850, 1200, 1280)),
+        (0.31, 0.8 * squeak(0.18, 1150, 1000, 800)),
+    )
 
 
 @sound("1_spray", EFFECT - 2, window=0.6)
@@ -65,13 +69,13 @@ def spray_can():
 @sound("blower", EFFECT - 2, window=0.71)
 def hand_cleaner():
     air = swept(0.7, (1100, 1400, 1400, 1300), 1.4)
-    return faded(air + 0.45 * motor(0.7, (225, 250, 250, 245), 2200), 0.04, 0.06)
+    return faded(air + 0.9 * motor(0.7, (225, 250, 250, 245), 2200), 0.04, 0.06)
 
 
 @sound("vacuum cleaner", EFFECT - 1, window=1)
 def vacuum_cleaner():
     suction = swept(0.99, (600, 1000, 700), 1.8) + 0.3 * grains(0.99, 50, 1500, 4000)
-    return faded(suction + 0.7 * motor(0.99, (125, 150, 152, 135), 1300), 0.06, 0.12)
+    return faded(suction + 1.1 * motor(0.99, (125, 150, 152, 135), 1300), 0.06, 0.12)
 
 
 @sound("glue")

@@ -3,8 +3,7 @@
 from catalogue import EFFECT, sound
 from dsp import between, faded, flutter, mix, noise, pulsing, repeated, shaped, silence
 from foley import (
-    CHINA, PLASTIC, WOOD, bubbles, burst, grains, knock, motor, pouring, rubbing, squelch, stroke,
-    textured, thud,
+    CHINA, PLASTIC, WOOD, bubbles, burst, grains, knock, motor, pouring, rubbing, squelch, stroke, textured, thud,
 )
 
 
@@ -95,4 +94,4 @@ def blender():
     speed = (70, 170, 178, 172, 186, 194, 200, 202, 200, 150, 60)
     fruit = shaped(grains(4.1, 70, 400, 2200), 1, 0.8, 0.3, 0.1, 0)
     swirl = noise(4.1, 350, 2600) * pulsing(4.1, (5, 11, 12, 4), 0.5) * flutter(4.1, 20, 0.15)
-    return faded(shaped(motor(4.1, speed, 1900) + 0.8 * swirl + 0.7 * fruit, 1, 1, 1, 0.9, 0.45, 0.2), 0.15, 0.3)
+    return faded(shaped(motor(4.1, speed, 1900) + 0.5 * swirl + 0.5 * fruit, 1, 1, 1, 0.9, 0.45, 0.2), 0.15, 0.3)

@@ -7,7 +7,9 @@ from foley import WOOD, bubble, grains, knock, rubbing, squeak, textured, thud
 
 @sound("Draw 1", EFFECT - 4, window=1.35)
 def felt_pen():
-    squeaks = ((0.08 + 0.325 * i, 0.25 * squeak(0.14, pitch, 1.15 * pitch)) for i, pitch in enumerate((1150, 980, 1220, 1020)))
+    squeaks = (
+        (0.08 + 0.325 * i, 0.25 * squeak(0.14, pitch, 1.15 * pitch)) for i, pitch in enumerate((1150, 980, 1220, 1020))
+    )
     return mix(rubbing(1.3, 4, 1900, 0.12, 0.8), *squeaks)
 
 

@@ -3,8 +3,8 @@
 from catalogue import EFFECT, sound
 from dsp import between, cut, faded, flutter, folded, mix, noise, pulsing, repeated, shaped
 from foley import (
-    METAL, PLASTIC, SKIN, WOOD, burst, grains, hiss, knock, motor, ratchet, rubbing, running_water,
-    snip, squeak, stroke, thud, whoosh,
+    METAL, PLASTIC, SKIN, WOOD, burst, grains, hiss, knock, motor, ratchet, rubbing, running_water, snip, squeak,
+    stroke, thud, whoosh,
 )
 from instruments import MUSIC_BOX, phrase
 
@@ -83,6 +83,8 @@ def till_opens():
 
 @sound("CashSound")
 def money_is_paid():
-    coins = ((start, gain * knock(METAL, pitch, 0.3, 0.2)) for start, pitch, gain in
-             ((0.1, 1980, 1), (0.17, 2350, 0.7), (0.22, 2100, 0.5), (0.29, 2640, 0.6)))
+    coins = (
+        (start, gain * knock(METAL, pitch, 0.3, 0.2))
+        for start, pitch, gain in ((0.1, 1980, 1), (0.17, 2350, 0.7), (0.22, 2100, 0.5), (0.29, 2640, 0.6))
+    )
     return cut(mix(0.2 * stroke(0.15, 2400, 0.6), *coins), 0.6)
