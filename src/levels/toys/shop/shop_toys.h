@@ -1,0 +1,30 @@
+// What the shop and the playroom share: the toys' pictures, their places on the shelves, and what has been bought.
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/text.h"
+
+#include <array>
+#include <string>
+
+namespace sunny {
+
+/// The shelves have twelve places, and the basket holds a toy for each.
+inline constexpr int shelfPlaces = 12;
+
+/// The purchases of this visit. Entries 1 to `ToyItemCount` hold the toys' numbers, in the order bought.
+inline int ToyItemCount = 0;
+inline std::array<int, shelfPlaces + 1> WhichToyNo{};
+
+inline std::string toyPicture(int number)
+{
+    return named("TSV_Shop_items_{}.png", number);
+}
+
+/// Places count from 0, three to a shelf, from the top left.
+constexpr Point shelfPlace(int place)
+{
+    return {180 + 200 * (place % 3), 810 - 150 * (place / 3)};
+}
+
+} // namespace sunny
