@@ -1,5 +1,7 @@
 #include "app/levels.h"
 
+#include "levels/housework/bathroom/bathroom_cleaning_view.h"
+#include "levels/housework/room/room_cleaning_view.h"
 #include "levels/toys/shop/toy_shop_view.h"
 
 namespace sunny {
@@ -7,6 +9,8 @@ namespace sunny {
 std::map<int, SceneMaker> allLevels()
 {
     std::map<int, SceneMaker> levels;
+    levels[6] = createScene<RoomCleaningView>;
+    levels[9] = createScene<BathRoomCleaningView>;
     levels[13] = createScene<ToyShopView>;
     return levels;
 }
