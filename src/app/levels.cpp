@@ -3,6 +3,7 @@
 #include "levels/housework/bathroom/bathroom_cleaning_view.h"
 #include "levels/housework/room/room_cleaning_view.h"
 #include "levels/toys/shop/toy_shop_view.h"
+#include "levels/toys/workshop/toy_making_view.h"
 
 namespace sunny {
 
@@ -11,6 +12,7 @@ std::map<int, SceneMaker> allLevels()
     std::map<int, SceneMaker> levels;
     levels[6] = createScene<RoomCleaningView>;
     levels[9] = createScene<BathRoomCleaningView>;
+    levels[12] = createScene<Toy_Making_View>;
     levels[13] = createScene<ToyShopView>;
     return levels;
 }
