@@ -130,7 +130,10 @@ Point Words::point()
         return pictureCentre(first.text, first.suffix);
     if (!first.text.starts_with('@') || !frontScreen())
         throw Failure(named("'{}' is not a point", first.text));
-    return frontScreen()->toCanvas(toPair(std::string_view(first.text).substr(1)));
+    const std::string_view pairs = std::string_view(first.text).substr(1);
+    const std::size_t plus = pairs.find('+', pairs.find(','));
+    const Point offset = plus == std::string_view::npos ? Point{} : toPair(pairs.substr(plus));
+    return frontScreen()->toCanvas(toPair(pairs.substr(0, plus)) + offset);
 }
 
 } // namespace sunny
