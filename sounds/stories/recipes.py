@@ -3,23 +3,26 @@
 from pathlib import Path
 
 from catalogue import VOICE, sound
-from dsp import mix, reverberant, unit
+from dsp import ducked, duration, mix, reverberant, unit
 from instruments import perform
 from speech import narrate
 
-ACCOMPANIMENT = 0.25  # 12 dB under the voice
+# The music box's level against the voice: alone, and while she speaks.
+ALONE = 0.35
+UNDER_WORDS = 0.11
 
 
 def rhyme(score, line_seconds):
     """The tune's introduction lasts as long as one line."""
     abc = Path(__file__).with_name(score).read_text()
     lines = [line.removeprefix("W:") for line in abc.splitlines() if line.startswith("W:")]
-    spoken = (
-        (number * line_seconds, unit(narrate(line, "story", line_seconds - 0.1, pace=0.8)))
+    spoken = [
+        (number * line_seconds, unit(narrate(line, "story", line_seconds - 0.1, pace=0.85)))
         for number, line in enumerate(lines, 1)
-    )
+    ]
     music_box = unit(reverberant(perform(abc).mean(axis=1), 1.2, 0.3))
-    return mix(ACCOMPANIMENT * music_box, *spoken)
+    words = [(start, duration(voice)) for start, voice in spoken]
+    return mix(ALONE * ducked(music_box, words, UNDER_WORDS / ALONE), *spoken)
 
 
 @sound("baba black sheep NEW EDIT", VOICE)

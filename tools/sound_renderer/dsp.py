@@ -7,7 +7,7 @@ seconds and frequencies in hertz.
 import zlib
 
 import numpy as np
-from scipy import interpolate, signal
+from scipy import interpolate, ndimage, signal
 
 RATE = 44100
 
@@ -138,6 +138,14 @@ def mix(*parts):
 def repeated(make, repeats, period):
     """Calls `make` anew for each repeat, so that no two are quite alike."""
     return mix(*((i * period, make() * between(0.8, 1)) for i in range(repeats)))
+
+
+def ducked(samples, spans, gain):
+    """Turned down to `gain` during each span of (start, seconds), gliding down and up again."""
+    gains = np.ones(len(samples))
+    for start, seconds in spans:
+        gains[count(start - 0.1) : count(start + seconds + 0.1)] = gain
+    return samples * ndimage.uniform_filter1d(gains, count(0.25))
 
 
 def cut(samples, seconds, fade=0.05):
