@@ -28,6 +28,9 @@ public:
     void HideArrowHint();
     void HideHint();
 
+    /// For a screen whose target is the arrow itself.
+    const ImageNode* arrow() const { return arrowSprite; }
+
 private:
     void restartHand(Point position);
 
