@@ -1,5 +1,6 @@
 #include "app/levels.h"
 
+#include "levels/feeding_playdate/feeding/feed_view_selection.h"
 #include "levels/housework/bathroom/bathroom_cleaning_view.h"
 #include "levels/housework/room/room_cleaning_view.h"
 #include "levels/toys/shop/toy_shop_view.h"
@@ -10,6 +11,7 @@ namespace sunny {
 std::map<int, SceneMaker> allLevels()
 {
     std::map<int, SceneMaker> levels;
+    levels[2] = createScene<FeedView_Selection>;
     levels[6] = createScene<RoomCleaningView>;
     levels[9] = createScene<BathRoomCleaningView>;
     levels[12] = createScene<Toy_Making_View>;
