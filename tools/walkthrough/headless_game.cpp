@@ -42,8 +42,6 @@ HeadlessGame::HeadlessGame(const std::string& assetFolder, int child, std::uint3
             badAsset += named("{}{}", badAsset.empty() ? "" : "; ", text);
         else if (level == LogLevel::Error || tag == "screen" || tag == "sound" || tag == "music")
             record(tag, std::string(text));
-        else if (tag == "asset" && onAsset)
-            onAsset(text);
     });
     seedRandom(seed);
     Selected_Character = child;
@@ -66,14 +64,19 @@ void HeadlessGame::record(std::string_view kind, std::string text)
         onEvent(journal.back());
 }
 
-void HeadlessGame::frame()
+void HeadlessGame::frame(const std::function<void()>& deliverInput)
 {
-    ++frames;
-    input().tilt(tiltX);
-    if (runFrame) {
-        runFrame();
-    } else {
+    const auto work = [&] {
+        if (deliverInput)
+            deliverInput();
+        ++frames;
+        input().tilt(tiltX);
         services->tick();
+    };
+    if (runFrame) {
+        runFrame(work);
+    } else {
+        work();
         if (frames % 16 == 0)
             services->draw(); // often enough for the sanitizers to watch the drawing code too
     }
@@ -95,37 +98,36 @@ void HeadlessGame::openLevel(int level)
         frame();
     Which_level = level;
     ISFeedvocal = isSubView = ispaintviewopen = false;
-    scenes().replace(levelTable.at(level));
-    input().enable(); // as the end of the iris would
-    frame();
+    frame([level] {
+        scenes().replace(levelTable.at(level));
+        input().enable(); // as the end of the iris would
+    });
 }
 
 void HeadlessGame::down(Point position, int finger)
 {
     fingersDown[finger] = position;
-    input().touchBegan(finger, position);
-    frame();
+    frame([=] { input().touchBegan(finger, position); });
 }
 
 void HeadlessGame::move(Point position, int finger)
 {
     if (!fingersDown.contains(finger))
         throw Failure("the finger is not down");
-    input().touchMoved(finger, fingersDown[finger] = position);
-    frame();
+    fingersDown[finger] = position;
+    frame([=] { input().touchMoved(finger, position); });
 }
 
 void HeadlessGame::up(int finger)
 {
-    input().touchEnded(finger, fingerPosition(finger));
+    const Point position = fingerPosition(finger);
     fingersDown.erase(finger);
-    frame();
+    frame([=] { input().touchEnded(finger, position); });
 }
 
 void HeadlessGame::back()
 {
-    input().backKey();
-    frame();
+    frame([] { input().backKey(); });
 }
 
 void HeadlessGame::background()

@@ -28,8 +28,8 @@ public:
     HeadlessGame& operator=(const HeadlessGame&) = delete;
     ~HeadlessGame();
 
-    /// Throws `Failure` once an asset has turned out to be missing or corrupt.
-    void frame();
+    /// Delivers what the player did, if anything, and ticks. Throws `Failure` once an asset has been found wanting.
+    void frame(const std::function<void()>& deliverInput = {});
     void wait(double seconds);
     double now() const { return static_cast<double>(frames) * frameInterval; }
 
@@ -58,10 +58,8 @@ public:
 
     const std::vector<Event>& events() const { return journal; }
     std::function<void(const Event&)> onEvent;
-    /// Is told the name of each asset that is loaded.
-    std::function<void(std::string_view)> onAsset;
-    /// Stands in for the plain tick of a frame, to time it.
-    std::function<void()> runFrame;
+    /// If set, is handed each frame's work to run, so that it can time it.
+    std::function<void(const std::function<void()>& work)> runFrame;
 
 private:
     void record(std::string_view kind, std::string text);

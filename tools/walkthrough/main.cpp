@@ -6,7 +6,8 @@
 namespace sunny {
 namespace {
 
-constexpr const char* usage = "usage: walkthrough [--child boy|girl] [--seed N] [--shots DIR] FILE|-";
+constexpr const char* usage =
+    "usage: walkthrough [--child boy|girl] [--seed N] [--shots DIR] [--clumsy] [--monkey-from SECONDS] FILE|-";
 
 struct Arguments {
     int child = theGirl;
@@ -26,6 +27,10 @@ Arguments parse(const std::vector<std::string>& words)
             arguments.options.seed = static_cast<std::uint32_t>(Words(value()).integer());
         } else if (*word == "--shots") {
             arguments.options.shotFolder = value();
+        } else if (*word == "--clumsy") {
+            arguments.options.clumsy = true;
+        } else if (*word == "--monkey-from") {
+            arguments.options.monkeyFrom = Words(value()).number();
         } else if (arguments.script.empty() && !word->starts_with("--")) {
             arguments.script = *word;
         } else {

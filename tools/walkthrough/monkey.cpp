@@ -1,5 +1,6 @@
 #include "walkthrough/monkey.h"
 
+#include "shell/level_screen.h"
 #include "walkthrough/stage_view.h"
 
 #include <algorithm>
@@ -31,6 +32,19 @@ void escapeToMap(HeadlessGame& game)
         throw Failure(named("{} is looping on the map", audio().loops().front().name));
     if (input().isAccelerometerOn())
         throw Failure("the accelerometer is on on the map");
+}
+
+void tryHomeButton(HeadlessGame& game)
+{
+    static constexpr int plainLevel = 6;
+    game.frame([] {
+        Which_level = plainLevel; // not through `openLevel`, which would clear what the monkey may have left set
+        scenes().replace(levelTable.at(plainLevel));
+    });
+    game.tap(centreOnCanvas(picturesInView("Setting_2.png").at(0)));
+    game.wait(1.5);
+    if (!isSettledOn("LevelScreen"))
+        throw Failure("home does not work in the next level");
 }
 
 void Monkey::play(double seconds, int level)

@@ -11,6 +11,9 @@ namespace sunny {
 /// accelerometer is off.
 void escapeToMap(HeadlessGame& game);
 
+/// Opens a level, and throws unless its home button leads to the map.
+void tryHomeButton(HeadlessGame& game);
+
 class Monkey {
 public:
     Monkey(HeadlessGame& game, std::uint32_t seed) : game(game), chance(seed) {}

@@ -2,18 +2,35 @@
 
 #include "walkthrough/stage_view.h"
 
+#include <utility>
+
 namespace sunny {
 namespace {
 
 constexpr int mostRounds = 2000;
 constexpr int mostRubs = 3000;
 constexpr float usualPatience = 20; // seconds
+constexpr double monkeyShift = 60;  // seconds
 
 } // namespace
 
 void Player::play(const Script& script)
 {
-    for (const Line& line : script) {
+    try {
+        playLines(script);
+    } catch (const HandOver&) {
+        game.liftAllFingers();
+        monkey.play(monkeyShift, level);
+        escapeToMap(game);
+        tryHomeButton(game);
+    }
+}
+
+void Player::playLines(const Script& lines)
+{
+    for (const Line& line : lines) {
+        if (game.now() >= options.monkeyFrom)
+            throw HandOver{};
         try {
             playLine(line);
         } catch (const LineFailure&) {
@@ -56,18 +73,22 @@ std::string Player::substitute(std::string_view text) const
 bool Player::playBlock(const std::string& command, Words& words, const Line& line)
 {
     if (command == "if") {
-        play(holds(words, game, since) ? line.body : line.elseBody);
+        playLines(holds(words, game, since) ? line.body : line.elseBody);
     } else if (command == "while") {
         for (int round = 0; holds(words, game, since); ++round) {
             if (round == mostRounds)
                 throw Failure("the loop does not end");
-            play(line.body);
+            playLines(line.body);
         }
     } else if (command == "repeat") {
         for (int left = words.integer(); left > 0; --left)
-            play(line.body);
+            playLines(line.body);
     } else if (command == "for") {
         forEach(words, line.body);
+    } else if (command == "carefully") {
+        const bool wasClumsy = std::exchange(options.clumsy, false);
+        playLines(line.body);
+        options.clumsy = wasClumsy;
     } else if (command == "define") {
         Routine& routine = routines[words.word()] = {{}, line.body};
         while (!words.atEnd())
@@ -94,7 +115,7 @@ void Player::forEach(Words& words, const Script& body)
     words.expectEnd();
     for (const std::string& value : values) {
         variables[name] = value;
-        play(body);
+        playLines(body);
     }
 }
 
@@ -104,21 +125,14 @@ void Player::callRoutine(const Routine& routine, Words& words)
     for (const std::string& parameter : routine.parameters)
         variables[parameter] = words.word();
     words.expectEnd();
-    play(routine.body);
+    playLines(routine.body);
     variables = outer;
 }
 
 bool Player::playGesture(const std::string& command, Words& words)
 {
     if (command == "tap" || command == "down" || command == "drag") {
-        const Point from = words.point();
-        const Point to = command == "drag" ? words.point() : from;
-        beginGesture();
-        game.down(from, finger);
-        if (command == "drag")
-            game.glide(to, words.numberOr(0.5f), finger);
-        if (command != "down")
-            game.up(finger);
+        touch(command, words);
     } else if (command == "move") {
         game.move(words.point(), finger);
     } else if (command == "glide") {
@@ -128,7 +142,7 @@ bool Player::playGesture(const std::string& command, Words& words)
         rub(words);
         return true;
     } else if (command == "up") {
-        game.up(finger);
+        lift();
     } else if (command == "finger") {
         finger = words.integer() - 1;
     } else if (command == "back") {
@@ -147,7 +161,7 @@ bool Player::playGesture(const std::string& command, Words& words)
 bool Player::playCommand(const std::string& command, Words& words, const Line& line)
 {
     if (command == "expect") {
-        if (!holds(words, game, since))
+        if (!fumbler.hasFumbled() && !holds(words, game, since))
             throw Failure("this is not so");
         return true;
     }
@@ -173,7 +187,7 @@ bool Player::playCommand(const std::string& command, Words& words, const Line& l
     else if (command == "escape")
         escapeToMap(game);
     else if (command == "include")
-        play(readScript(line.file.parent_path() / words.word()));
+        playLines(readScript(line.file.parent_path() / words.word()));
     else
         return false;
     words.expectEnd();
@@ -186,6 +200,31 @@ void Player::openLevel(int number)
     since.gesture = since.mark = game.events().size();
     seedRandom(options.seed);
     game.openLevel(number);
+}
+
+void Player::touch(const std::string& command, Words& words)
+{
+    beginGesture();
+    if (options.clumsy)
+        fumbler.beforeTouch(Words(words).point(), command != "tap");
+
+    const Point from = words.point();
+    const Point to = command == "drag" ? words.point() : from;
+    game.down(from, finger);
+    if (options.clumsy)
+        fumbler.duringTouch();
+    if (command == "drag")
+        game.glide(to, words.numberOr(0.5f), finger);
+    if (command != "down")
+        lift();
+}
+
+void Player::lift()
+{
+    const Point end = game.fingerPosition(finger);
+    game.up(finger);
+    if (options.clumsy)
+        fumbler.afterTouch(end);
 }
 
 void Player::rub(Words& words)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "walkthrough/conditions.h"
+#include "walkthrough/fumbler.h"
 #include "walkthrough/monkey.h"
 #include "walkthrough/script.h"
 
@@ -17,6 +18,8 @@ public:
     struct Options {
         std::uint32_t seed = 1;
         std::filesystem::path shotFolder; ///< empty: no shots
+        bool clumsy = false;              ///< fumbles each gesture, and asks only for what is awaited
+        double monkeyFrom = endless;      ///< the game time at which a monkey takes over from the script
     };
 
     Player(HeadlessGame& game, Options options)
@@ -27,11 +30,15 @@ public:
     void play(const Script& script);
 
 private:
+    /// Unwinds the script when the monkey's time has come.
+    struct HandOver {};
+
     struct Routine {
         std::vector<std::string> parameters;
         Script body;
     };
 
+    void playLines(const Script& lines);
     void playLine(const Line& line);
     std::string substitute(std::string_view text) const;
 
@@ -44,6 +51,8 @@ private:
     bool playGesture(const std::string& command, Words& words);
     bool playCommand(const std::string& command, Words& words, const Line& line);
     void openLevel(int number);
+    void touch(const std::string& command, Words& words);
+    void lift();
     void rub(Words& words);
     void await(Words& words);
     void takeShot(const std::string& name);
@@ -52,6 +61,7 @@ private:
     HeadlessGame& game;
     Options options;
     Monkey monkey;
+    Fumbler fumbler{game, options.seed};
     EventCursors since;
     std::map<std::string, std::string, std::less<>> variables;
     std::map<std::string, Routine> routines;

@@ -16,7 +16,7 @@ public:
     /// Returns the word that closed the block: "end", "else", or nothing at the end of the file.
     std::string readBlock(Script& block)
     {
-        static const std::set<std::string> openers{"if", "while", "repeat", "for", "define"};
+        static const std::set<std::string> openers{"if", "while", "repeat", "for", "define", "carefully"};
         for (std::string text; std::getline(source, text);) {
             ++lineNumber;
             std::string command;

@@ -20,10 +20,16 @@ std::vector<std::string> namesOf(const std::vector<Named>& items)
 
 SkeletonAnimator::SkeletonAnimator(std::string_view jsonName, std::string_view atlasName, float scale)
     : fileName(jsonName), data(SkeletonData::load(fileName, std::string(atlasName), scale)), tracks(data),
-      chosenAlphas(data.slots.size())
+      pages(data.pages.size()), chosenAlphas(data.slots.size())
 {
-    for (const std::string& page : data.pages)
-        pages.push_back(pictures().get(page));
+}
+
+const Picture& SkeletonAnimator::pageOf(const Attachment& attachment) const
+{
+    Picture& page = pages[attachment.page];
+    if (!page)
+        page = pictures().get(data.pages[attachment.page]);
+    return page;
 }
 
 template <class Named>
@@ -124,10 +130,10 @@ void SkeletonAnimator::draw(DrawList& list, const Affine& toCanvas, std::uint8_t
     std::vector<Vertex> corners;
     for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {
         const Attachment* attachment = shownIn(slot);
-        if (!attachment || !pages[attachment->page])
+        if (!attachment || !pageOf(*attachment))
             continue;
 
-        const Picture& page = pages[attachment->page];
+        const Picture& page = pageOf(*attachment);
         const SlotColor& shade = tracks.pose().slot(slot).color;
         const Pixel pixel =
             premultiplied({scaled(tint().red, shade[0]), scaled(tint().green, shade[1]), scaled(tint().blue, shade[2])},

@@ -46,13 +46,15 @@ private:
     std::optional<std::size_t> lookUp(const std::vector<Named>& items, std::string_view kind,
                                       std::string_view name) const;
     float alphaOf(std::size_t slot) const;
+    /// Loaded when first drawn, since most screens show none of the wardrobe.
+    const Picture& pageOf(const Attachment& attachment) const;
     /// Null for a slot that is empty or hidden.
     const Attachment* shownIn(std::size_t slot) const;
 
     const std::string fileName;
     const SkeletonData data;
     Tracks tracks;
-    std::vector<Picture> pages;
+    mutable std::vector<Picture> pages;
     std::vector<std::optional<float>> chosenAlphas; // by slot
 };
 

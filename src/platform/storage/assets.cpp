@@ -26,7 +26,6 @@ std::optional<std::string> Assets::find(std::string_view name) const
         reportBadAsset(name, "missing");
         return std::nullopt;
     }
-    logDebug("asset", name);
     return found->second;
 }
 

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Plays like a toddler under the sanitizers. In each round, for each child and each level (and the shell), a monkey takes
+# over at a random point of the walkthrough for a minute of game time; each level is also played clumsily to its end.
+#     tools/soak.sh [ROUNDS]        20 rounds, about ten hours of monkey play, unless given
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+rounds=${1:-20}
+walkthrough=build/check/walkthrough
+
+cmake --preset check --log-level=WARNING
+cmake --build --preset check --target walkthrough
+
+list_runs() {
+    RANDOM=1
+    for script in tests/walkthroughs/shell.play tests/walkthroughs/level-[0-9][0-9].play; do
+        length=$("$walkthrough" "$script" | tail -n 1 | cut -d. -f1)
+        for seed in $(seq "$rounds"); do
+            for child in boy girl; do
+                echo "--child $child --seed $seed --monkey-from $((RANDOM % length)) $script"
+                [[ $script == */shell.play ]] || echo "--child $child --seed $seed --clumsy $script"
+            done
+        done
+    done
+}
+
+# shellcheck disable=SC2016
+list_runs | xargs -P "$(nproc)" -L 1 bash -c '"$0" "$@" >/dev/null || { echo "failed: $0 $*"; exit 1; }' "$walkthrough"
+echo "Nothing broke in $rounds rounds."
