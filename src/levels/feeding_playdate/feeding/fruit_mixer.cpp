@@ -42,7 +42,7 @@ FruitMixer::FruitMixer() : FeedingActivity("FruitMixer")
 {
     announce("TWD : FruitMixer");
     addHomeButton();
-    input().disable();
+    settingPanel->buttonGroup->setEnabled(false);
     particles = add<ParticleSetup>(100);
 
     ImageNode* background = addImage("FM_backgrounds_ipad.png", canvasCentre);
@@ -53,9 +53,16 @@ FruitMixer::FruitMixer() : FeedingActivity("FruitMixer")
     rightGuide.line->setOpacity(0);
     demonstrate(288, showSwipe(acrossTop));
 
-    run(chain(wait(1), soundFor("cut the strawberry.mp3", 1.48f), call(this, &FruitMixer::Touch_Enable)));
+    run(chain(wait(1), soundFor("cut the strawberry.mp3", 1.48f), call(this, &FruitMixer::allowTouches)));
     applyTallLayout(background);
-    listenWithLateBackKey();
+    after(1, &FruitMixer::EnabledKeyBack);
+}
+
+void FruitMixer::allowTouches()
+{
+    settingPanel->buttonGroup->setEnabled(true);
+    listenForTouches();
+    Touch_Enable();
 }
 
 FruitMixer::Guide FruitMixer::addGuide(Point position, float rotation, float blinkTime)

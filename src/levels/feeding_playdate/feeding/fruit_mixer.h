@@ -22,6 +22,8 @@ private:
     };
 
     Guide addGuide(Point position, float rotation, float blinkTime);
+    /// Touches wait for the opening voice; the back key does not.
+    void allowTouches();
 
     void onTouchesBegan(Point touch) override { swipeStart = touch; }
     void onTouchesMoved(Point touch) override;

@@ -48,7 +48,6 @@ void JuiceMaker::onTouchesBegan(Point touch)
 void JuiceMaker::blend()
 {
     isRunning = true;
-    input().disable();
     hintLayer->HideArrowHint();
     playEffect("switch on off.mp3");
 

@@ -16,7 +16,7 @@ private:
     void blend();
     void Remove_FromParent() { serve(Dish::Juice); }
 
-    /// The opening voice can switch input back on while the juicer is running.
+    /// The switch works once. Input stays on meanwhile, for the back key.
     bool isRunning = false;
 
     ImageNode* powerSwitch = nullptr;
