@@ -1,0 +1,144 @@
+// Replays walkthroughs and prints what each screen costs, or with --memory how much memory three tours need.
+#include "walkthrough/player.h"
+#include "walkthrough/stage_view.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <utility>
+
+namespace sunny {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Drawing is the slow part of the benchmark itself, so only some frames are drawn.
+constexpr int drawEvery = 20;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double percentile(std::vector<double> samples, double share)
+{
+    std::ranges::sort(samples);
+    return samples.empty() ? 0 : samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
+}
+
+struct Costs {
+    std::vector<double> builds;
+    std::vector<double> ownWork;
+    std::vector<double> wholeFrames;
+};
+
+class Meter {
+public:
+    Meter(HeadlessGame& game, std::map<std::string, Costs>& costs) : costs(costs)
+    {
+        game.onEvent = [this](const Event& event) {
+            if (event.kind == "screen")
+                startBuild(event.text);
+        };
+        game.runFrame = [this](const auto& work) { measure(work); };
+    }
+
+private:
+    void startBuild(const std::string& screen)
+    {
+        pictures().clear();
+        building = screen;
+        buildStart = Clock::now();
+    }
+
+    void measure(const std::function<void()>& work)
+    {
+        const auto start = Clock::now();
+        work();
+        const DrawList& list = platform().draw();
+        if (!building.empty()) {
+            costs[std::exchange(building, "")].builds.push_back(millisecondsSince(buildStart));
+            return;
+        }
+        Costs& screen = costs[std::string(frontScreen()->name)];
+        screen.ownWork.push_back(millisecondsSince(start));
+        if (++frames % drawEvery == 0) {
+            drawAndWait(list);
+            screen.wholeFrames.push_back(millisecondsSince(start));
+        }
+    }
+
+    /// Reading back one pixel that depends on the frame waits for the drawing without copying all of it.
+    void drawAndWait(const DrawList& list)
+    {
+        graphics().draw(list, *window);
+        DrawList shrunk;
+        shrunk.addQuad(window, Blend::Normal, {}, {0, 0, canvasSize.width, canvasSize.height}, premultiplied(white, 255));
+        graphics().draw(shrunk, *probe);
+        graphics().readBack(*probe);
+    }
+
+    std::map<std::string, Costs>& costs;
+    Picture window = graphics().createTarget(600, 1000);
+    Picture probe = graphics().createTarget(1, 1);
+    std::string building;
+    Clock::time_point buildStart;
+    long frames = 0;
+};
+
+long peakMebibytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+void printScreens(const std::vector<std::string>& scripts)
+{
+    std::map<std::string, Costs> costs;
+    for (const std::string& script : scripts) {
+        HeadlessGame game(ASSET_DIR);
+        Meter meter(game, costs);
+        Player(game, {}).play(readScript(script));
+    }
+    constexpr std::string_view row = "{:<24}{:>14.2f}{:>20.2f}{:>19.1f}\n";
+    fmt::print("{:<24}{:>14}{:>20}{:>19}\n", "screen, in ms", "own work p99", "whole frame median", "build, cache empty");
+    for (const auto& [screen, cost] : costs)
+        fmt::print(row, screen, percentile(cost.ownWork, 0.99), percentile(cost.wholeFrames, 0.5), percentile(cost.builds, 0.5));
+}
+
+void printMemory(const std::string& start, const std::string& tour)
+{
+    HeadlessGame game(ASSET_DIR);
+    Player player(game, {});
+    game.runFrame = [frames = 0](const auto& work) mutable {
+        work();
+        if (++frames % drawEvery == 0)
+            graphics().present(platform().draw());
+    };
+    player.play(readScript(start));
+    for (int round = 1; round <= 3; ++round) {
+        player.play(readScript(tour));
+        fmt::print("peak memory after tour {} of all levels: {} MiB\n", round, peakMebibytes());
+    }
+}
+
+} // namespace
+} // namespace sunny
+
+int main(int count, char** words)
+{
+    try {
+        const std::vector<std::string> arguments(words + 1, words + count);
+        if (arguments.size() == 3 && arguments[0] == "--memory")
+            sunny::printMemory(arguments[1], arguments[2]);
+        else
+            sunny::printScreens(arguments);
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
+}
