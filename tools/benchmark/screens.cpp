@@ -75,7 +75,8 @@ private:
     {
         graphics().draw(list, *window);
         DrawList shrunk;
-        shrunk.addQuad(window, Blend::Normal, {}, {0, 0, canvasSize.width, canvasSize.height}, premultiplied(white, 255));
+        shrunk.addQuad(window, Blend::Normal, {}, {0, 0, canvasSize.width, canvasSize.height},
+                       premultiplied(white, 255));
         graphics().draw(shrunk, *probe);
         graphics().readBack(*probe);
     }
@@ -104,9 +105,11 @@ void printScreens(const std::vector<std::string>& scripts)
         Player(game, {}).play(readScript(script));
     }
     constexpr std::string_view row = "{:<24}{:>14.2f}{:>20.2f}{:>19.1f}\n";
-    fmt::print("{:<24}{:>14}{:>20}{:>19}\n", "screen, in ms", "own work p99", "whole frame median", "build, cache empty");
+    fmt::print("{:<24}{:>14}{:>20}{:>19}\n", "screen, in ms", "own work p99", "whole frame median",
+               "build, cache empty");
     for (const auto& [screen, cost] : costs)
-        fmt::print(row, screen, percentile(cost.ownWork, 0.99), percentile(cost.wholeFrames, 0.5), percentile(cost.builds, 0.5));
+        fmt::print(row, screen, percentile(cost.ownWork, 0.99), percentile(cost.wholeFrames, 0.5),
+                   percentile(cost.builds, 0.5));
 }
 
 void printMemory(const std::string& start, const std::string& tour)
