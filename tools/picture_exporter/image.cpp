@@ -3,10 +3,12 @@
 #include "picture_exporter/error.h"
 
 #include <librsvg/rsvg.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 namespace art {
 namespace {
@@ -15,6 +17,43 @@ Error renderingError(GError* error)
 {
     const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, g_error_free);
     return Error("{}", owned->message);
+}
+
+/// Red, green, blue and alpha bytes, row after row.
+std::vector<png_byte> straightAlpha(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    const std::span pixels(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                           std::size_t{1} * cairo_image_surface_get_width(surface) *
+                               cairo_image_surface_get_height(surface));
+    std::vector<png_byte> bytes;
+    bytes.reserve(pixels.size() * 4);
+    for (const std::uint32_t pixel : pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        for (const int shift : {16, 8, 0})
+            bytes.push_back(alpha == 0 ? 0 : static_cast<png_byte>(((pixel >> shift & 255) * 255 + alpha / 2) / alpha));
+        bytes.push_back(static_cast<png_byte>(alpha));
+    }
+    return bytes;
+}
+
+/// Flat drawings gain nothing from filtered rows, and the game decodes unfiltered ones faster.
+bool writePng(FILE* file, int width, std::span<png_bytep> rows)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) { // NOLINT(cert-err52-cpp): how libpng reports errors
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_filter(png, 0, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, width, rows.size(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 } // namespace
@@ -70,8 +109,16 @@ bool Image::isBlank() const
 
 void Image::save(const std::filesystem::path& path) const
 {
-    if (const auto status = cairo_surface_write_to_png(surface(), path.c_str()); status != CAIRO_STATUS_SUCCESS)
-        throw Error("can't write {}: {}", path.string(), cairo_status_to_string(status));
+    const int width = cairo_image_surface_get_width(surface());
+    const int height = cairo_image_surface_get_height(surface());
+    std::vector<png_byte> bytes = straightAlpha(surface());
+    std::vector<png_bytep> rows;
+    for (int row = 0; row < height; ++row)
+        rows.push_back(&bytes[std::size_t{4} * width * row]);
+
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    if (!file || !writePng(file.get(), width, rows) || std::fflush(file.get()) != 0)
+        throw Error("can't write {}", path.string());
 }
 
 Pen penFor(const Image& image)

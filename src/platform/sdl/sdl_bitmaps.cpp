@@ -11,18 +11,23 @@ std::optional<Bitmap> toBitmap(Surface surface)
 {
     if (!surface)
         return std::nullopt;
-    const bool hasAlpha = surface->format->Amask != 0 || surface->format->palette || SDL_HasColorKey(surface.get());
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return std::nullopt;
 
-    Bitmap bitmap{surface->w, surface->h, std::vector<Pixel>(static_cast<std::size_t>(surface->w) * surface->h)};
-    const auto copy = hasAlpha ? SDL_PremultiplyAlpha : SDL_ConvertPixels;
-    // Premultiplying is offered for one format only, but it needs no more than alpha in the same byte.
-    if (copy(bitmap.width, bitmap.height, SDL_PIXELFORMAT_BGRA32, surface->pixels, surface->pitch,
-             SDL_PIXELFORMAT_BGRA32, bitmap.pixels.data(), bitmap.width * 4) != 0)
-        return std::nullopt;
+    Bitmap bitmap{surface->w, surface->h, {}};
+    bitmap.pixels.reserve(static_cast<std::size_t>(surface->w) * surface->h);
+    for (std::ptrdiff_t row = 0; row < surface->h; ++row) {
+        const auto* first =
+            reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + row * surface->pitch);
+        bitmap.pixels.insert(bitmap.pixels.end(), first, first + surface->w);
+    }
+    // Most pixels are solid or clear, which makes this several times quicker than SDL's own premultiplying.
+    for (Pixel& pixel : bitmap.pixels) {
+        if (pixel.alpha != 255)
+            pixel = pixel.alpha == 0 ? Pixel{} : premultiplied({pixel.red, pixel.green, pixel.blue}, pixel.alpha);
+    }
     return bitmap;
 }
 
