@@ -1,5 +1,6 @@
 #include "app/levels.h"
 
+#include "levels/bedtime_health/doctor/baby_sick_view.h"
 #include "levels/feeding_playdate/feeding/feed_view_selection.h"
 #include "levels/housework/bathroom/bathroom_cleaning_view.h"
 #include "levels/housework/room/room_cleaning_view.h"
@@ -14,6 +15,7 @@ std::map<int, SceneMaker> allLevels()
     levels[2] = createScene<FeedView_Selection>;
     levels[6] = createScene<RoomCleaningView>;
     levels[9] = createScene<BathRoomCleaningView>;
+    levels[10] = createScene<BabySickView>;
     levels[12] = createScene<Toy_Making_View>;
     levels[13] = createScene<ToyShopView>;
     return levels;
