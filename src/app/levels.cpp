@@ -3,6 +3,7 @@
 #include "levels/bedtime_health/doctor/baby_sick_view.h"
 #include "levels/feeding_playdate/feeding/feed_view_selection.h"
 #include "levels/housework/bathroom/bathroom_cleaning_view.h"
+#include "levels/housework/laundry/cloth_wash_view.h"
 #include "levels/housework/room/room_cleaning_view.h"
 #include "levels/toys/shop/toy_shop_view.h"
 #include "levels/toys/workshop/toy_making_view.h"
@@ -16,6 +17,7 @@ std::map<int, SceneMaker> allLevels()
     levels[6] = createScene<RoomCleaningView>;
     levels[9] = createScene<BathRoomCleaningView>;
     levels[10] = createScene<BabySickView>;
+    levels[11] = createScene<ClothWashView>;
     levels[12] = createScene<Toy_Making_View>;
     levels[13] = createScene<ToyShopView>;
     return levels;
