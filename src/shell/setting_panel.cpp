@@ -57,8 +57,8 @@ void SettingPanel::autoOpenSettingPanel()
 void SettingPanel::squashButtons()
 {
     isSquashed = true;
-    homeButton->setScale(squashed);
-    doneButton->setScale(squashed);
+    for (ImageButton* button : {homeButton, homeButtonCopy, doneButton})
+        button->setScale(squashed);
 }
 
 Action SettingPanel::pressAnimation(float secondsDown) const

@@ -19,7 +19,7 @@ public:
     /// Adds the done button, which works once. It is hidden until `autoOpenSettingPanel` if `waiting`.
     void addDoneButton(std::function<void()> onDone, bool waiting);
     void autoOpenSettingPanel();
-    /// For a screen that is not squashed itself: keeps `homeButton` and the done button round in the tall window.
+    /// For a screen that is not squashed itself: keeps the home and done buttons round in the tall window.
     void squashButtons();
 
     ButtonGroup* const buttonGroup;
