@@ -2,6 +2,7 @@
 
 #include "levels/bedtime_health/doctor/baby_sick_view.h"
 #include "levels/feeding_playdate/feeding/feed_view_selection.h"
+#include "levels/creative/painting/paint_selection.h"
 #include "levels/housework/bathroom/bathroom_cleaning_view.h"
 #include "levels/housework/laundry/cloth_wash_view.h"
 #include "levels/housework/room/room_cleaning_view.h"
@@ -14,6 +15,7 @@ std::map<int, SceneMaker> allLevels()
 {
     std::map<int, SceneMaker> levels;
     levels[2] = createScene<FeedView_Selection>;
+    levels[5] = createScene<Paintselection>;
     levels[6] = createScene<RoomCleaningView>;
     levels[9] = createScene<BathRoomCleaningView>;
     levels[10] = createScene<BabySickView>;

@@ -1,0 +1,205 @@
+// The paint panel: a tab for each pen, its colours, and the slider that sizes the brush.
+#include "levels/creative/painting/design_portrait.h"
+
+#include "kit/string_table.h"
+
+namespace sunny {
+namespace {
+
+struct PenLooks {
+    Pen pen;
+    std::string_view title;
+    std::string_view tab;
+    float tabX;
+    std::string_view colourButton;
+    std::string_view narrowBrush; ///< as the tab sets it
+};
+
+constexpr std::string_view pencilBrush = "Pencil_Brush.png";
+constexpr std::string_view chalkBrush = "Chalk_Brush.png";
+
+constexpr PenLooks pens[] = {
+    {Pen::Pencil, "Pencil", "Main_Button_pencil1.png", 152, "Pencil_Color_{}.png", pencilBrush},
+    {Pen::Highlighter, "Highlighter", "Main_Button_highlighter2.png", 261, "Highlighter_Color_{}.png", roundBrush},
+    {Pen::Chalk, "Chalk", "Main_Button_CHalk3.png", 370, "Chalk_Color_{}.png", chalkBrush},
+    {Pen::TwoColour, "Two Color", "Main_Button_two_colour_pen4.png", 479, "TwoColor_Color_{}.png", pencilBrush},
+    {Pen::Rainbow, "Multi Color", "Main_Button_RainbowPen5.png", 580, {}, {}},
+};
+
+constexpr float closingSeconds = 0.5f;
+
+void load(ImageNode& brush, std::string_view picture, Color tint)
+{
+    brush.setPicture(picture);
+    brush.setTint(tint);
+}
+
+} // namespace
+
+void Design_Portrait::Create_PaintView()
+{
+    paintPanel = add<Popup>(5, mainMenu, pens[0].title, [this](auto&) { Paint_Close_Method(); });
+    Label* title = paintPanel->title;
+    wrapText(title, 150);
+    if (LanguageID != englishId) {
+        title->setBox({150, 100});
+        title->setFontSize(30);
+        title->setY(title->y() - 10);
+    }
+    addSlider();
+    addPenPages();
+
+    PaintView_HideAll();
+    penPages.front().tab->run(forever(pressBounce(0.95f, 0.1f)));
+    penPages.front().group->setVisible(true);
+    Button_Animation(selectedColour);
+}
+
+void Design_Portrait::addSlider()
+{
+    paintPanel->addImage("opacity-panel.png", {381, 199});
+    brushPreview = paintPanel->addImage(roundBrush, {597, 200});
+    brushPreview->setScale(brushSize);
+    knob = paintPanel->addImage("opacity_button.png", {227, 200});
+    knob->setScale(1.4f);
+}
+
+void Design_Portrait::addPenPages()
+{
+    paintPanel->addImage("Paint_ColorpanalBack.png", {385, 837});
+    auto* tabs = paintPanel->add<ButtonGroup>(0, Point{0, 0});
+    for (const PenLooks& looks : pens) {
+        const Pen which = looks.pen;
+        PenPage page{tabs->addButton(looks.tab, {looks.tabX, 832}, [this, which](auto&) { Main_Button_Method(which); }),
+                     paintPanel->add<ButtonGroup>(0, Point{0, 0}),
+                     {}};
+        if (which == Pen::Rainbow) {
+            page.group->addButton("RainbowPen_pen.png", canvasCentre,
+                                  [this](ImageButton& sender) { Rainbow_Color_Menu_Method(sender); });
+        } else {
+            for (int colour = 1; colour <= colourCount; ++colour) {
+                page.colours.push_back(page.group->addButton(named(looks.colourButton, colour), gridPlace(colour, 671),
+                                                             [=, this](auto&) { pickColour(which, colour); }));
+            }
+        }
+        penPages.push_back(std::move(page));
+    }
+}
+
+void Design_Portrait::PaintView_HideAll()
+{
+    for (const PenPage& page : penPages) {
+        page.tab->stopActions();
+        page.tab->setScale(1);
+        page.group->setVisible(false);
+    }
+}
+
+/// A tab changes the pen and its first dab, but the line keeps its colours until one is picked.
+void Design_Portrait::Main_Button_Method(Pen chosen)
+{
+    const PenLooks& looks = pens[static_cast<std::size_t>(chosen)];
+    const PenPage& page = penPages[static_cast<std::size_t>(chosen)];
+    const PaletteEntry& colours = palette[selectedColour];
+
+    PaintView_HideAll();
+    TapSound();
+    page.group->setVisible(true);
+    page.tab->run(forever(scaleTo(1.1f, 0.1f), scaleTo(1.2f, 0.1f)));
+    paintPanel->title->setText(VynMultiLanguageString(looks.title));
+    penIcon->showPen(chosen, colours);
+    if (chosen != Pen::Rainbow)
+        load(narrowBrush, looks.narrowBrush, colours.main);
+    if (chosen == Pen::TwoColour)
+        wideBrush.setTint(colours.paired);
+    pen = chosen;
+    Button_Animation(selectedColour);
+}
+
+void Design_Portrait::Button_Animation(int colour)
+{
+    for (const PenPage& page : penPages) {
+        if (!page.colours.empty())
+            markChoice(page.colours, colour);
+    }
+    selectedColour = colour;
+}
+
+void Design_Portrait::pickColour(Pen chosen, int colour)
+{
+    if (!paintPanel->acceptsChoice())
+        return;
+    playEffect("Tap button.mp3");
+    penIcon->showPen(chosen, palette[colour]);
+    switch (chosen) {
+    case Pen::Pencil: Pencil_Color_Menu_Method(colour); break;
+    case Pen::Highlighter: Highlighter_Color_Menu_Method(colour); break;
+    case Pen::Chalk: Chalk_Color_Menu_Method(colour); break;
+    case Pen::TwoColour: TwoColor_Color_Menu_Method(colour); break;
+    case Pen::Rainbow: break;
+    }
+    paintPanel->close(closingSeconds);
+    pen = chosen;
+    Button_Animation(colour);
+}
+
+void Design_Portrait::Pencil_Color_Menu_Method(int colour)
+{
+    wideBrush.setPicture(pencilBrush);
+    load(narrowBrush, pencilBrush, palette[colour].main);
+    penIcon->setWood({250, 225, 190});
+    strokeColour = colour;
+}
+
+void Design_Portrait::Highlighter_Color_Menu_Method(int colour)
+{
+    load(wideBrush, roundBrush, palette[colour].main);
+    load(narrowBrush, pencilBrush, white);
+    strokeColour = whiteEntry;
+    rimColour = colour;
+}
+
+void Design_Portrait::Chalk_Color_Menu_Method(int colour)
+{
+    wideBrush.setPicture(pencilBrush);
+    load(narrowBrush, chalkBrush, palette[colour].main);
+    strokeColour = colour;
+}
+
+void Design_Portrait::TwoColor_Color_Menu_Method(int colour)
+{
+    load(wideBrush, roundBrush, palette[colour].paired);
+    load(narrowBrush, pencilBrush, palette[colour].main);
+    strokeColour = rimColour = colour;
+}
+
+void Design_Portrait::Rainbow_Color_Menu_Method(ImageButton& sender)
+{
+    playEffect("Tap button.mp3");
+    sender.run(pressBounce(0.9f, 0.15f));
+    if (paintPanel->acceptsChoice())
+        paintPanel->close(closingSeconds);
+    pen = Pen::Rainbow;
+}
+
+void Design_Portrait::Paint_Close_Method()
+{
+    if (!paintPanel->acceptsChoice())
+        return;
+    TapSound();
+    paintPanel->close(closingSeconds);
+}
+
+void Design_Portrait::slideKnob(float x)
+{
+    constexpr float leftEnd = 225;
+    constexpr float rightEnd = 530;
+    constexpr float fatBrushesFrom = 450;
+    if (x <= leftEnd || x >= rightEnd)
+        return;
+    knob->setX(x);
+    brushSize = x / 610 + (x > fatBrushesFrom ? 0.3f : 0);
+    brushPreview->setScale(brushSize);
+}
+
+} // namespace sunny
