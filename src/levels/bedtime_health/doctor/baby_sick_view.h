@@ -121,6 +121,7 @@ private:
     void carryBandAid(Point touch);
     void stickBandAid(int woundIndex);
     void dropBandAid();
+    void clearBandAidsAway();
     void holdOintment(Point touch);
     void applyOintment(Point touch);
     void dotOintment(Point touch);

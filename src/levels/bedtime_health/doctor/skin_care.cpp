@@ -243,7 +243,14 @@ void BabySickView::stickBandAid(int woundIndex)
     burst(wound.position(), 6.5f);
     pause(6.3f);
     if (++bandAidsPlaced == SickBaby::deepWounds)
-        background->run(chain(wait(7.3f), call(this, &BabySickView::enableNextTool)));
+        background->run(chain(wait(7.3f), call(this, &BabySickView::clearBandAidsAway)));
+}
+
+void BabySickView::clearBandAidsAway()
+{
+    for (ImageNode* design : bandAidChoices)
+        design->setVisible(false);
+    enableNextTool();
 }
 
 /// The last tool is never used up: each tap shows the next pair, and the first one ends the level.
