@@ -1,8 +1,9 @@
 #include "app/levels.h"
 
+#include "levels/bath_grooming/hair/hair_cleaning_view.h"
 #include "levels/bedtime_health/doctor/baby_sick_view.h"
-#include "levels/feeding_playdate/feeding/feed_view_selection.h"
 #include "levels/creative/painting/paint_selection.h"
+#include "levels/feeding_playdate/feeding/feed_view_selection.h"
 #include "levels/housework/bathroom/bathroom_cleaning_view.h"
 #include "levels/housework/laundry/cloth_wash_view.h"
 #include "levels/housework/room/room_cleaning_view.h"
@@ -22,6 +23,7 @@ std::map<int, SceneMaker> allLevels()
     levels[11] = createScene<ClothWashView>;
     levels[12] = createScene<Toy_Making_View>;
     levels[13] = createScene<ToyShopView>;
+    levels[14] = createScene<HairCleaningView>;
     return levels;
 }
 

@@ -1,0 +1,118 @@
+// The wash: shower, shampoo, conditioner, lather and dryer. Each function is one move of the finger.
+#include "levels/bath_grooming/hair/hair_cleaning_view.h"
+
+#include "platform/particles/particle_emitter.h"
+
+namespace sunny {
+
+namespace {
+
+/// The shower and the dryer both point to the left of the finger.
+constexpr Point reach{-100, 0};
+constexpr float hissSeconds = 0.9f;
+
+} // namespace
+
+/// The drops that decide whether the hair is wet. The rest, on the girl's long hair, follow them.
+std::span<ImageNode* const> HairCleaningView::crownDrops() const
+{
+    return std::span(waterDrops).first(4);
+}
+
+void HairCleaningView::aimShower(Point touch)
+{
+    showerZone->setPosition(touch + reach);
+    spray->setPosition(touch + Point{-69, 60});
+}
+
+void HairCleaningView::finishShower()
+{
+    spray->setVisible(false);
+    drag.glideHome();
+    finishStep(0.5f);
+}
+
+void HairCleaningView::wetHair()
+{
+    for (ImageNode* drop : crownDrops()) {
+        if (showerZone->overlaps(drop) && drop->opacity() < 255) {
+            rubOn(drop, strokeOpacity);
+            workSound->play("Shower.mp3", hissSeconds);
+        }
+    }
+    if (!allAt(crownDrops(), 255))
+        return;
+    for (ImageNode* drop : waterDrops)
+        drop->run(fadeTo(255, 0.5f));
+    finishShower();
+}
+
+void HairCleaningView::rinse()
+{
+    for (ImageNode* bubble : foam) {
+        if (showerZone->overlaps(bubble) && bubble->opacity() > 0) {
+            rubAway(bubble, strokeOpacity);
+            workSound->play("Shower.mp3", hissSeconds);
+        }
+    }
+    if (allAt(foam, 0))
+        finishShower();
+}
+
+void HairCleaningView::squeezeShampoo()
+{
+    if (ImageNode* dab = shampooDrops.takeUnder(drag.held()))
+        squeezeOnto(dab, {-100, -50}, "HCV_shampoo_Use_2.png", "HCV_shampoo_Use_1.png");
+    if (shampooDrops.waiting.empty())
+        finishStep(dabSeconds);
+}
+
+void HairCleaningView::squeezeConditioner()
+{
+    if (ImageNode* dab = conditionerDrops.takeUnder(drag.held()))
+        squeezeOnto(dab, {-100, 0}, "HCV_ConditionerUse.png", "HCV_Tool_6.png");
+    if (conditionerDrops.waiting.empty())
+        finishStep(dabSeconds);
+}
+
+/// The bottle leaves the finger, squeezes out the dab from `standOff` beside it, and goes home.
+void HairCleaningView::squeezeOnto(ImageNode* dab, Point standOff, std::string squeezed, std::string relaxed)
+{
+    const Point home = drag.home();
+    ImageNode* dispenser = drag.release();
+    dispenser->run(chain(moveTo(dab->position() + standOff, 0.5f), takePicture(dispenser, std::move(squeezed)), wait(1),
+                         takePicture(dispenser, std::move(relaxed)), moveTo(home, 0.5f)));
+    dab->run(chain(wait(0.5f), sound("handwash-squeeze-liquid.mp3"), scaleTo(1, 1)));
+}
+
+void HairCleaningView::lather()
+{
+    for (ImageNode* bubble : foam) {
+        if (rubHand->overlaps(bubble) && bubble->opacity() < 255) {
+            rubOn(bubble, strokeOpacity);
+            workSound->play("Soap rub.mp3", 1);
+        }
+    }
+    if (allAt(foam, 255))
+        finishRubbing();
+}
+
+void HairCleaningView::blowDry(Point touch)
+{
+    showerZone->setPosition(touch + reach);
+    for (ImageNode* drop : waterDrops) {
+        if (!showerZone->contains(drop->position()) || drop->opacity() == 0)
+            continue;
+        rubAway(drop, strokeOpacity);
+        if (workSound->play("HairDryerSound.mp3", hissSeconds))
+            dryerGlow->run(chain(fadeTo(255, hissSeconds / 2), fadeTo(0, hissSeconds / 2)));
+    }
+    if (!allAt(crownDrops(), 0))
+        return;
+    for (ImageNode* drop : waterDrops)
+        drop->run(fadeTo(0, 0.5f));
+    drag.glideHome();
+    finishStep(0.5f);
+}
+
+} // namespace sunny
