@@ -1,6 +1,7 @@
 // Puts the boy or the girl on stage, dresses them, and keeps them fidgeting.
 #pragma once
 
+#include "kit/wardrobe.h"
 #include "platform/skeleton/skeleton_animator.h"
 
 namespace sunny {
@@ -17,8 +18,7 @@ enum class Outfit { Everyday, NightDress, Vest };
 
 /// Hides every costume slot but those of the outfit.
 void Hide_Slots(SkeletonAnimator* skeleton, int child, Outfit outfit);
-/// Every slot that `Hide_Slots` decides about.
-std::vector<std::string> costumeSlots(int child);
+void setSlotsShown(SkeletonAnimator* skeleton, const SlotNames& slots, bool shown);
 
 /// Drops whatever the child was doing or about to do.
 void actOut(SkeletonAnimator* skeleton, const std::string& animation, bool loop = false);
