@@ -2,6 +2,7 @@
 
 #include "levels/bath_grooming/hair/hair_cleaning_view.h"
 #include "levels/bedtime_health/doctor/baby_sick_view.h"
+#include "levels/creative/dress_up/dressup_view.h"
 #include "levels/creative/painting/paint_selection.h"
 #include "levels/feeding_playdate/feeding/feed_view_selection.h"
 #include "levels/housework/bathroom/bathroom_cleaning_view.h"
@@ -15,6 +16,7 @@ namespace sunny {
 std::map<int, SceneMaker> allLevels()
 {
     std::map<int, SceneMaker> levels;
+    levels[1] = createScene<Dressup_View>;
     levels[2] = createScene<FeedView_Selection>;
     levels[5] = createScene<Paintselection>;
     levels[6] = createScene<RoomCleaningView>;
