@@ -4,6 +4,7 @@
 #include "levels/bedtime_health/doctor/baby_sick_view.h"
 #include "levels/creative/dress_up/dressup_view.h"
 #include "levels/creative/painting/paint_selection.h"
+#include "levels/creative/race/cycle_race_view.h"
 #include "levels/feeding_playdate/feeding/feed_view_selection.h"
 #include "levels/housework/bathroom/bathroom_cleaning_view.h"
 #include "levels/housework/laundry/cloth_wash_view.h"
@@ -26,6 +27,7 @@ std::map<int, SceneMaker> allLevels()
     levels[12] = createScene<Toy_Making_View>;
     levels[13] = createScene<ToyShopView>;
     levels[14] = createScene<HairCleaningView>;
+    levels[15] = createScene<CycleRaceView>;
     return levels;
 }
 
