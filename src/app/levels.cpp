@@ -6,6 +6,7 @@
 #include "levels/creative/painting/paint_selection.h"
 #include "levels/creative/race/cycle_race_view.h"
 #include "levels/feeding_playdate/feeding/feed_view_selection.h"
+#include "levels/feeding_playdate/play_date/girl_play_view.h"
 #include "levels/housework/bathroom/bathroom_cleaning_view.h"
 #include "levels/housework/laundry/cloth_wash_view.h"
 #include "levels/housework/room/room_cleaning_view.h"
@@ -21,6 +22,7 @@ std::map<int, SceneMaker> allLevels()
     levels[2] = createScene<FeedView_Selection>;
     levels[5] = createScene<Paintselection>;
     levels[6] = createScene<RoomCleaningView>;
+    levels[7] = createScene<Girl_Play_View>;
     levels[9] = createScene<BathRoomCleaningView>;
     levels[10] = createScene<BabySickView>;
     levels[11] = createScene<ClothWashView>;
