@@ -1,6 +1,7 @@
 #include "app/levels.h"
 
 #include "levels/bath_grooming/hair/hair_cleaning_view.h"
+#include "levels/bedtime_health/bedtime/sleep_view.h"
 #include "levels/bedtime_health/doctor/baby_sick_view.h"
 #include "levels/creative/dress_up/dressup_view.h"
 #include "levels/creative/painting/paint_selection.h"
@@ -20,6 +21,7 @@ std::map<int, SceneMaker> allLevels()
     std::map<int, SceneMaker> levels;
     levels[1] = createScene<Dressup_View>;
     levels[2] = createScene<FeedView_Selection>;
+    levels[4] = createScene<SleepView>;
     levels[5] = createScene<Paintselection>;
     levels[6] = createScene<RoomCleaningView>;
     levels[7] = createScene<Girl_Play_View>;
