@@ -15,6 +15,7 @@ private:
 
     void openTheBook();
     void turnPage();
+    void pulseHomeButton();
     void readOut(int page, float burstDelay);
     void Play_Rhyms();
 

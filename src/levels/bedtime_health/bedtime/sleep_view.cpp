@@ -1,6 +1,5 @@
 #include "levels/bedtime_health/bedtime/sleep_view.h"
 
-#include "kit/skeleton_sprite.h"
 #include "levels/bedtime_health/bedtime/book_story_view.h"
 #include "levels/bedtime_health/bedtime/brush_cleaning.h"
 #include "levels/feeding_playdate/feeding/milk_view.h"
@@ -29,12 +28,11 @@ SleepView::SleepView() : LevelView("SleepView")
     actOut(room.baby, "Sleep_step_2", true);
     startSleepingSound();
 
-    FxSkeletonSprite* bottle = FxSkeletonSprite::create("img_MilkBottle1.png", room.baby);
-    bottle->AttachBone("lips");
-    bottle->SetOffsetPosition({0, -65});
-    bottle->CanUpdateScaling(false);
-    bottle->setVisible(false);
-    lipsBottle = bottle;
+    lipsBottle = FxSkeletonSprite::create("img_MilkBottle1.png", room.baby);
+    lipsBottle->AttachBone("lips");
+    lipsBottle->SetOffsetPosition({0, -65});
+    lipsBottle->CanUpdateScaling(false);
+    lipsBottle->setVisible(false);
     Z_Par = addEmitter(this, "Z.plist", {485, 638}, 1);
 
     blanket = addImage("Sleeping_blanket_left.png", blanketOn);

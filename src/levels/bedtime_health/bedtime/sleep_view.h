@@ -2,6 +2,7 @@
 // the bottle on the shelf each open a sub-layer over the room. The level has no end.
 #pragma once
 
+#include "kit/skeleton_sprite.h"
 #include "levels/bedtime_health/bedtime/nursery.h"
 #include "levels/common/drag.h"
 
@@ -37,7 +38,7 @@ private:
     void Entry_Sound();
 
     Nursery room{};
-    ImageNode* lipsBottle = nullptr;
+    FxSkeletonSprite* lipsBottle = nullptr;
     Node* Z_Par = nullptr;
     ImageNode* blanket = nullptr;
     ImageNode* blanketHint = nullptr;
