@@ -2,6 +2,7 @@
 
 #include "levels/bath_grooming/hair/hair_cleaning_view.h"
 #include "levels/bedtime_health/bedtime/sleep_view.h"
+#include "levels/bedtime_health/diaper/how_to_wear_diaper_view.h"
 #include "levels/bedtime_health/doctor/baby_sick_view.h"
 #include "levels/creative/dress_up/dressup_view.h"
 #include "levels/creative/painting/paint_selection.h"
@@ -25,6 +26,7 @@ std::map<int, SceneMaker> allLevels()
     levels[5] = createScene<Paintselection>;
     levels[6] = createScene<RoomCleaningView>;
     levels[7] = createScene<Girl_Play_View>;
+    levels[8] = createScene<HowToWearDiaperView>;
     levels[9] = createScene<BathRoomCleaningView>;
     levels[10] = createScene<BabySickView>;
     levels[11] = createScene<ClothWashView>;
