@@ -1,5 +1,6 @@
 #include "app/levels.h"
 
+#include "levels/bath_grooming/bath/bath_screen.h"
 #include "levels/bath_grooming/hair/hair_cleaning_view.h"
 #include "levels/bedtime_health/bedtime/sleep_view.h"
 #include "levels/bedtime_health/diaper/how_to_wear_diaper_view.h"
@@ -22,6 +23,7 @@ std::map<int, SceneMaker> allLevels()
     std::map<int, SceneMaker> levels;
     levels[1] = createScene<Dressup_View>;
     levels[2] = createScene<FeedView_Selection>;
+    levels[3] = [] { return isBoy() ? createScene<BathView1>() : createScene<BathView>(); };
     levels[4] = createScene<SleepView>;
     levels[5] = createScene<Paintselection>;
     levels[6] = createScene<RoomCleaningView>;
