@@ -54,6 +54,13 @@ void SettingPanel::autoOpenSettingPanel()
     doneButton->run(invitation({0.95, 0.95}, {1, 1}));
 }
 
+void SettingPanel::pulseHome()
+{
+    // Both, since the copy would hide the other's pulse.
+    for (ImageButton* button : {homeButton, homeButtonCopy})
+        button->run(isSquashed ? invitation({0.8, 0.75}, squashed) : invitation({0.95, 0.95}, {1, 1}));
+}
+
 void SettingPanel::squashButtons()
 {
     isSquashed = true;
@@ -112,7 +119,7 @@ void SettingPanel::finish()
     if (ispaintviewopen || !onDone)
         return;
     TapSound();
-    homeButton->run(isSquashed ? invitation({0.8, 0.75}, squashed) : invitation({0.95, 0.95}, {1, 1}));
+    pulseHome();
     doneButton->run(chain(pressAnimation(0.1f), wait(0.1f), moveBy({0, 500}, 0.5f)));
     std::exchange(onDone, nullptr)();
 }

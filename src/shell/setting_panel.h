@@ -19,11 +19,13 @@ public:
     /// Adds the done button, which works once. It is hidden until `autoOpenSettingPanel` if `waiting`.
     void addDoneButton(std::function<void()> onDone, bool waiting);
     void autoOpenSettingPanel();
+    /// Invites the child to leave: after half a second the home button pulses without end.
+    void pulseHome();
     /// For a screen that is not squashed itself: keeps the home and done buttons round in the tall window.
     void squashButtons();
 
     ButtonGroup* const buttonGroup;
-    /// Two buttons in one place, the copy on top. Screens pulse the lower one.
+    /// Two buttons in one place, the copy on top.
     ImageButton* const homeButton;
     ImageButton* const homeButtonCopy;
     ImageButton* doneButton = nullptr;

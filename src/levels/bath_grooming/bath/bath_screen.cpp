@@ -193,9 +193,7 @@ void BathScreen::Phase_Complete()
     bathIsOver = true;
     playEffect(randomOf(std::array{"thank you so much.mp3", "thank you for help.mp3"}));
     particles->ResetParticle(true, {503, 632}, 1);
-    // The copy lies on top, and would hide the pulse if it stood still.
-    for (Node* button : {settingPanel->homeButton, settingPanel->homeButtonCopy})
-        button->run(chain(wait(0.5f), forever(scaleTo(0.95f, 0.3f), scaleTo(1, 0.2f))));
+    settingPanel->pulseHome();
 }
 
 } // namespace sunny

@@ -58,14 +58,7 @@ void BookStoryView::turnPage()
     ++pagesTurned;
     readOut(pagesTurned + 1, 0.1f);
     if (pageNo == lastPage)
-        pulseHomeButton();
-}
-
-void BookStoryView::pulseHomeButton()
-{
-    // Both, since the copy would hide the other's pulse.
-    for (ImageButton* button : {settingPanel->homeButton, settingPanel->homeButtonCopy})
-        button->run(chain(wait(0.5f), forever(scaleTo(0.95f, 0.3f), scaleTo(1, 0.2f))));
+        settingPanel->pulseHome();
 }
 
 void BookStoryView::readOut(int page, float burstDelay)

@@ -15,7 +15,6 @@ private:
 
     void openTheBook();
     void turnPage();
-    void pulseHomeButton();
     void readOut(int page, float burstDelay);
     void Play_Rhyms();
 
