@@ -145,7 +145,7 @@ void BabySickView::breatheSteam()
     pause(6);
     steamCylinder->setVisible(false);
     gauge->countDown(0.8f, 5);
-    toolImage()->setPicture("BS_UseTool12_3.png");
+    toolImage()->setPicture(forChild("BS_UseTool12_3_Boy.png", "BS_UseTool12_3.png"));
     toolImage()->run(chain(wait(0.3f), moveTo({489, 358}, 0.5f), wait(5), moveTo({1789, 358}, 0.5f), call([this] {
                                dimOverlay->setVisible(false);
                                nausea->setVisible(true);

@@ -45,6 +45,7 @@ SickBaby::SickBaby()
 {
     addHeadAndBody();
     addRash();
+    addImage(forChild("BS_Clothes_Boy.png", "BS_Clothes.png"), {410, 303}); // a rash shows on bare skin only
     addWounds();
     thoughtBubble = addImage("BS_Bubble.png", {399, 507});
     thoughtBubble->setAnchor({1, 0.4f});
