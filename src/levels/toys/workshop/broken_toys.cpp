@@ -26,7 +26,7 @@ const BrokenToy& brokenToy(int number)
         {.position = {390, 460},
          .repairs = {{Scrub}, {Piece, {496, 416}}, {.job = Piece, .target = {262, 511}, .heldLook = 5}},
          .dirt = Blemish{6, {408, 477}}},
-        // Robot: leg, cog, leg.
+        // Robot: arm, cog, wheel.
         {.position = {410, 501},
          .repairs = {{Scrub}, {Piece, {514, 411}}, {Piece, {427, 380}}, {Piece, {512, 352}}},
          .dirt = Blemish{6, {423, 493}}},

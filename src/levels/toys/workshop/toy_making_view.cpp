@@ -93,8 +93,10 @@ void Toy_Making_View::onTouchesEnded(Point /*touch*/)
     if (!drag.isHolding())
         return;
 
-    if (step == Step::Pin)
-        heldPin.boxed->overlaps(heldPin.inCorner) ? placePin() : returnPin();
+    if (step == Step::Pin && heldPin.boxed->overlaps(heldPin.inCorner))
+        placePin();
+    else if (step == Step::Pin)
+        returnPin();
     else if (step == Step::Cut && scissors->overlaps(cloth))
         cutOut();
     else if (step == Step::Sew && needle->overlaps(pins[seamCount].inCorner))
