@@ -149,6 +149,10 @@ void BathRoomCleaningView::onTouchesBegan(Point touch)
         pickUpTile(touch);
     else if (taskNo == Task::RunWater)
         turnTap(touch);
+
+    // Caught on its way back: the rest of that glide would add to the next one and could carry it off the screen.
+    if (drag.isHolding())
+        drag.held()->stopActions();
     HintFunction();
 }
 

@@ -123,9 +123,6 @@ void BathRoomCleaningView::pickUpObject(Point touch)
         object.node->setDrawOrder(1);
         objectPlaces[i]->run(forever(fadeTo(255, 1), fadeTo(100, 1)));
     }
-    // Caught on its way back: the rest of that glide would add to the next one and could carry it off the screen.
-    if (drag.isHolding())
-        drag.held()->stopActions();
 }
 
 void BathRoomCleaningView::carryObject()
@@ -148,9 +145,9 @@ void BathRoomCleaningView::carryObject()
 void BathRoomCleaningView::pickUpTile(Point touch)
 {
     for (std::size_t i = 0; i < newTiles.size(); ++i) {
-        ImageNode* tile = newTiles[i].node;
-        if (tile->contains(touch)) {
-            pickUp(tile, tile->position());
+        const Item& tile = newTiles[i];
+        if (tile.node->contains(touch)) {
+            pickUp(tile.node, tile.start);
             pickedIndex = i;
         }
     }
