@@ -88,6 +88,7 @@ private:
     ImageNode* carriedLoad = nullptr;
 
     Layer* hangView = nullptr;
+    ImageNode* lineMarks = nullptr; ///< faint likenesses of the garments, where they belong
     Baskets hangBaskets;
     std::vector<ImageNode*> clothClips;
 

@@ -20,6 +20,7 @@ Layer* ClothWashView::addView(std::string_view background)
 void ClothWashView::addClothesLine()
 {
     hangView = addView("ClothWashView_2_Bg.png");
+    lineMarks = hangView->addImage(loads[Coloured].picture("LineMarks"), {384, 704});
     hangBaskets = addBaskets(hangView);
     for (LaundryBasket& basket : hangBaskets) {
         while (basket.garments.size() < basket.load.size())
@@ -55,6 +56,7 @@ void ClothWashView::pickFrom(LaundryBasket& basket, Point touch)
 
 void ClothWashView::showClothesLine()
 {
+    lineMarks->setPicture(load().picture("LineMarks"));
     hangBaskets[Coloured].setVisible(colour() == Coloured);
     hangBaskets[White].setVisible(colour() == White);
     for (ImageNode* clip : clothClips)
