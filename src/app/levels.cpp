@@ -20,23 +20,23 @@ namespace sunny {
 
 std::map<int, SceneMaker> allLevels()
 {
-    std::map<int, SceneMaker> levels;
-    levels[1] = createScene<Dressup_View>;
-    levels[2] = createScene<FeedView_Selection>;
-    levels[3] = [] { return isBoy() ? createScene<BathView1>() : createScene<BathView>(); };
-    levels[4] = createScene<SleepView>;
-    levels[5] = createScene<Paintselection>;
-    levels[6] = createScene<RoomCleaningView>;
-    levels[7] = createScene<Girl_Play_View>;
-    levels[8] = createScene<HowToWearDiaperView>;
-    levels[9] = createScene<BathRoomCleaningView>;
-    levels[10] = createScene<BabySickView>;
-    levels[11] = createScene<ClothWashView>;
-    levels[12] = createScene<Toy_Making_View>;
-    levels[13] = createScene<ToyShopView>;
-    levels[14] = createScene<HairCleaningView>;
-    levels[15] = createScene<CycleRaceView>;
-    return levels;
+    return {
+        {1, createScene<Dressup_View>},
+        {2, createScene<FeedView_Selection>},
+        {3, [] { return isBoy() ? createScene<BathView1>() : createScene<BathView>(); }},
+        {4, createScene<SleepView>},
+        {5, createScene<Paintselection>},
+        {6, createScene<RoomCleaningView>},
+        {7, createScene<Girl_Play_View>},
+        {8, createScene<HowToWearDiaperView>},
+        {9, createScene<BathRoomCleaningView>},
+        {10, createScene<BabySickView>},
+        {11, createScene<ClothWashView>},
+        {12, createScene<Toy_Making_View>},
+        {13, createScene<ToyShopView>},
+        {14, createScene<HairCleaningView>},
+        {15, createScene<CycleRaceView>},
+    };
 }
 
 } // namespace sunny

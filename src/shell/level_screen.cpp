@@ -158,8 +158,6 @@ void LevelScreen::onKeyReleased()
 
 void LevelScreen::choose(const Stop& stop)
 {
-    if (!levelTable.contains(stop.level))
-        return;
     stop.icon->run(pressBounce(0.9f, 0.2f));
     stop.board->run(chain(rotateTo(-10, 0.2f), rotateTo(10, 0.2f), rotateTo(0, 0)));
     demoClass::VYNPromotion_HideMoreButton();
