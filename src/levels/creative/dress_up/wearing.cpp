@@ -23,6 +23,15 @@ Action wobble()
     return forever(rotateBy(5, 0.3f), rotateBy(-5, 0.3f), rotateBy(-5, 0.3f), rotateBy(5, 0.3f));
 }
 
+struct Reaction {
+    std::string_view animation;
+    std::string_view voice;
+};
+
+constexpr Reaction admiringShoes{"Wear_Shoes", "{}_Wear_Shoes.mp3"};
+constexpr Reaction reactions[]{
+    {"Happy", "{}_Happy.mp3"}, {"Smile", "{}_Smile.mp3"}, {"Wear_Cloth", "{}_Wear_Cloth.mp3"}};
+
 } // namespace
 
 void Dressup_View::onThumb(Rack& rack, int item)
@@ -120,11 +129,11 @@ void Dressup_View::Happy_Animation()
     after(quietSeconds, &Dressup_View::reset_happy);
 
     const bool newShoes = current->category->garment == Apparel::Shoes;
-    const std::string mood = newShoes ? "Wear_Shoes" : randomOf(std::array{"Happy", "Smile", "Wear_Cloth"});
-    const bool blinks = mood == "Happy" && randomInt(0, 1) == 0;
-    actOut(child, blinks ? "Happy_EB" : mood);
+    const Reaction reaction = newShoes ? admiringShoes : randomOf(reactions);
+    const bool blinks = reaction.animation == "Happy" && randomInt(0, 1) == 0;
+    actOut(child, std::string(blinks ? "Happy_EB" : reaction.animation));
     child->addAnimation(0, "Idle", false);
-    playEffect(named("{}_{}.mp3", forChild("Boy", "Baby"), mood));
+    playEffect(named(reaction.voice, forChild("Boy", "Baby")));
     every(1, &Dressup_View::Random_animation);
 }
 
