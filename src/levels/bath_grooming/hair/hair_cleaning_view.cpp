@@ -189,11 +189,6 @@ ImageNode* HairCleaningView::Dabs::takeUnder(const Node* tool)
     return dab;
 }
 
-Action HairCleaningView::takePicture(ImageNode* node, std::string picture)
-{
-    return call([node, picture = std::move(picture)] { node->setPicture(picture); });
-}
-
 bool HairCleaningView::allAt(std::span<ImageNode* const> pictures, int opacity)
 {
     return std::ranges::all_of(pictures, [opacity](const Node* picture) { return picture->opacity() == opacity; });

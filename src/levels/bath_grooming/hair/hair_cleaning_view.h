@@ -79,7 +79,6 @@ private:
     void useTool(Point touch);
     void useHand(Point touch);
     void finishRubbing();
-    static Action takePicture(ImageNode* node, std::string picture);
     static bool allAt(std::span<ImageNode* const> pictures, int opacity);
 
     // hair_washing.cpp
@@ -89,7 +88,7 @@ private:
     void rinse();
     void squeezeShampoo();
     void squeezeConditioner();
-    void squeezeOnto(ImageNode* dab, Point standOff, std::string squeezed, std::string relaxed);
+    void squeezeOnto(ImageNode* dab, Point standOff, std::string_view squeezed, std::string_view relaxed);
     void lather();
     void blowDry(Point touch);
     std::span<ImageNode* const> crownDrops() const;

@@ -32,7 +32,7 @@ void HairCleaningView::dripOil()
     const Point target = spread->position();
     ImageNode* flask = drag.release();
     flask->setPicture("HCV_OilToolUse.png");
-    flask->run(chain(moveTo(target + Point{130, 120}, 0.5f), wait(1), takePicture(flask, "HCV_Tool_2.png"),
+    flask->run(chain(moveTo(target + Point{130, 120}, 0.5f), wait(1), changeImage("HCV_Tool_2.png"),
                      moveTo(homeOf(OilBottle), 0.5f)));
     oilDrop->run(
         chain(wait(0.5f), place(target + Point{15, 80}), moveTo(target, 0.5f), sound("5.drop.mp3"), place(offStage)));

@@ -76,12 +76,12 @@ void HairCleaningView::squeezeConditioner()
 }
 
 /// The bottle leaves the finger, squeezes out the dab from `standOff` beside it, and goes home.
-void HairCleaningView::squeezeOnto(ImageNode* dab, Point standOff, std::string squeezed, std::string relaxed)
+void HairCleaningView::squeezeOnto(ImageNode* dab, Point standOff, std::string_view squeezed, std::string_view relaxed)
 {
     const Point home = drag.home();
     ImageNode* dispenser = drag.release();
-    dispenser->run(chain(moveTo(dab->position() + standOff, 0.5f), takePicture(dispenser, std::move(squeezed)), wait(1),
-                         takePicture(dispenser, std::move(relaxed)), moveTo(home, 0.5f)));
+    dispenser->run(chain(moveTo(dab->position() + standOff, 0.5f), changeImage(squeezed), wait(1), changeImage(relaxed),
+                         moveTo(home, 0.5f)));
     dab->run(chain(wait(0.5f), sound("handwash-squeeze-liquid.mp3"), scaleTo(1, 1)));
 }
 
