@@ -13,7 +13,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace sunny {
 namespace {
@@ -47,6 +51,41 @@ fs::path makeWritableFolder()
     return folder;
 }
 
+/// Discards what is written to the standard error for as long as it lives.
+class MutedErrors {
+public:
+    MutedErrors()
+    {
+        if (const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+            original = dup(STDERR_FILENO);
+            if (original >= 0)
+                dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
+    }
+    MutedErrors(const MutedErrors&) = delete;
+    MutedErrors& operator=(const MutedErrors&) = delete;
+    ~MutedErrors()
+    {
+        if (original >= 0) {
+            dup2(original, STDERR_FILENO);
+            close(original);
+        }
+    }
+
+private:
+    int original = -1;
+};
+
+/// With no sound card the system's sound libraries complain at length, which is of use only in the log.
+std::unique_ptr<AudioDevice> openSound(const Options& options)
+{
+    std::optional<MutedErrors> muted;
+    if (!options.verbose)
+        muted.emplace();
+    return createAudioDevice();
+}
+
 void answerHostCall(std::string_view method, std::string_view argument)
 {
     logDebug("host", argument.empty() ? std::string(method) : named("{} {}", method, argument));
@@ -68,7 +107,7 @@ void play(const Options& options)
 
     Application& application = initApplication();
     Window window(application.glContextAttributes(), options.fullscreen);
-    Platform game({assetFolder, makeWritableFolder(), createWindowGraphics(window.handle()), createAudioDevice(),
+    Platform game({assetFolder, makeWritableFolder(), createWindowGraphics(window.handle()), openSound(options),
                    std::make_unique<LocalHost>(answerHostCall)});
     if (assets().has(iconName))
         window.setIcon(assets().find(iconName).value_or(""));

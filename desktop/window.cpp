@@ -10,7 +10,8 @@ namespace sunny {
 namespace {
 
 constexpr const char* title = "Sunny Babysitter";
-constexpr const char* titleWhileTilting = "Sunny Babysitter: hold the left arrow key or the right mouse button to tilt";
+/// Short enough for the title bar of a laptop's window, which is some 430 pixels wide.
+constexpr const char* titleWhileTilting = "To tilt, hold ← or the right mouse button";
 
 Rect firstShape()
 {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the desktop game in a real window, with a real mouse and keyboard.
-# Usage: xvfb-run -a -s '-screen 0 800x548x24' window_test.sh GAME splash|shell_route|bad_start
+# Usage: xvfb-run -a -s '-screen 0 800x548x24' window_test.sh GAME splash|shell_route|bad_start|no_sound_card
 set -euo pipefail
 game=$1
 assets=$(dirname "$game")/assets
@@ -143,6 +143,16 @@ bad_start() {
     refused "needs a folder" "$game" --assets
     refused "unknown option --loud" "$game" --loud
     refused "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$game"
+}
+
+# The game says nothing of it, and is still heard when something else is wrong.
+no_sound_card() {
+    cp -rs "$(realpath "$assets")" assets
+    find assets -name MS_btnplay.png -delete
+    SDL_AUDIODRIVER=alsa AUDIODEV=absent "$game" --assets assets >log 2>&1 &
+    pid=$!
+    until_logged "MS_btnplay.png: missing"
+    ! grep -q ALSA log || fail "the sound library's complaints got through"
 }
 
 "$2"
