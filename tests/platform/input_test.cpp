@@ -132,6 +132,22 @@ TEST_F(Input, OneSwitchGatesEverythingYetFreesTheFinger)
     EXPECT_THAT(heard, ElementsAre("screen down 10", "screen down 30", "screen up 30"));
 }
 
+TEST_F(Input, OnlyTheEndOfAnEarlierTouchArrivesDuringAPause)
+{
+    input().touchBegan(1, {10, 0});
+    scenes().pause();
+    input().touchMoved(1, {11, 0});
+    input().backKey();
+    input().touchEnded(1, {12, 0});
+    tap({20, 0});
+    EXPECT_THAT(takeHeard(), ElementsAre("screen down 10", "screen up 12"));
+
+    input().touchBegan(1, {30, 0});
+    scenes().resume();
+    input().touchEnded(1, {30, 0});
+    EXPECT_THAT(heard, IsEmpty()) << "nobody heard this touch begin";
+}
+
 TEST_F(Input, AListenerMayRemoveItsParent)
 {
     screen->add<Listener>(1, "panel", heard)->reaction = [this] { screen->removeFromParent(); };

@@ -50,9 +50,9 @@ void InputDispatcher::touchEnded(std::int64_t finger, Point position)
     if (activeFinger != finger)
         return;
     activeFinger.reset();
-    const bool open = isOpen();
+    const bool listening = isListening();
     for (Layer* layer : layers()) {
-        if (std::exchange(layer->followsFinger, false) && open && !layer->isRemoved())
+        if (std::exchange(layer->followsFinger, false) && listening && !layer->isRemoved())
             layer->onTouchesEnded(layer->fromCanvas(position));
     }
 }
@@ -77,9 +77,14 @@ void InputDispatcher::tilt(float x)
     }
 }
 
+bool InputDispatcher::isListening() const
+{
+    return enabled && !scenes().isChanging();
+}
+
 bool InputDispatcher::isOpen() const
 {
-    return enabled && !scenes().isChanging() && !scenes().isPaused();
+    return isListening() && !scenes().isPaused();
 }
 
 std::vector<Layer*> InputDispatcher::layers()

@@ -22,12 +22,14 @@ public:
     // and is ignored until it lifts, so a resting thumb never blocks play.
     void touchBegan(std::int64_t finger, Point position);
     void touchMoved(std::int64_t finger, Point position);
-    /// Also for a cancelled touch.
+    /// Also for a cancelled touch. It is delivered even during a pause, or the tool it held would never be put down.
     void touchEnded(std::int64_t finger, Point position);
     void backKey();
     void tilt(float x);
 
 private:
+    bool isListening() const;
+    /// Listening, and not paused.
     bool isOpen() const;
     /// Front to back.
     static std::vector<Layer*> layers();

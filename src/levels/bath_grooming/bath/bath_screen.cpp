@@ -106,8 +106,6 @@ void BathScreen::Start_Vocal()
 
 void BathScreen::onTouchesBegan(Point touch)
 {
-    if (currentTool != Tool::None) // the last touch ended unheard, while the game was paused
-        onTouchesEnded(touch);
     if (pageLock)
         return;
     if (isPressed(nextPage, touch)) {
