@@ -93,8 +93,8 @@ void SleepView::onKeyReleased()
         backToSleep();
         return;
     }
-    // Neither a sub-layer that was about to open nor the sound of drinking may follow the child out.
-    for (ImageNode* pending : {shelfBrush, shelfBook, shelfMilkBottle, room.background})
+    // A sub-layer that was about to open must not follow the child out.
+    for (ImageNode* pending : {shelfBrush, shelfBook, shelfMilkBottle})
         pending->stopActions();
     isSubView = false;
     LevelView::onKeyReleased();
@@ -213,7 +213,7 @@ void SleepView::milk_action()
     shelfMilkBottle->run(chain(wait(1), moveTo({372, 472}, 1), hide(), changeImage("Sleeping_MilkBottol.png"), wait(2),
                                show(), moveTo(bottlePlace, 1)));
     lipsBottle->run(chain(wait(2), show(), frames("img_MilkBottle{}.png", 1, 4, 0.5f), hide()));
-    room.background->run(chain(wait(2), soundFor(forChild("Boy_Drink.mp3", "Baby_Drink.mp3"), 2)));
+    run(chain(wait(2), soundFor(forChild("Boy_Drink.mp3", "Baby_Drink.mp3"), 2)));
     particles->ResetParticle(false, {380, 486}, 4);
 }
 
