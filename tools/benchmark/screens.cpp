@@ -1,32 +1,18 @@
 // Replays walkthroughs and prints what each screen costs, or with --memory how much memory three tours need.
+#include "timing.h"
 #include "walkthrough/player.h"
 #include "walkthrough/stage_view.h"
 
 #include <sys/resource.h>
 
-#include <algorithm>
-#include <chrono>
 #include <iostream>
 #include <utility>
 
 namespace sunny {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 /// Drawing is the slow part of the benchmark itself, so only some frames are drawn.
 constexpr int drawEvery = 20;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double percentile(std::vector<double> samples, double share)
-{
-    std::ranges::sort(samples);
-    return samples.empty() ? 0 : samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
-}
 
 struct Costs {
     std::vector<double> builds;

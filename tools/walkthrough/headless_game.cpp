@@ -27,9 +27,10 @@ long framesIn(double seconds)
 
 } // namespace
 
-HeadlessGame::HeadlessGame(const std::string& assetFolder, int child, std::uint32_t seed)
+HeadlessGame::HeadlessGame(const std::string& assetFolder, int child, std::uint32_t seed,
+                           std::unique_ptr<Graphics> graphics)
 {
-    auto offscreen = createOffscreenGraphics();
+    auto offscreen = graphics ? std::move(graphics) : createOffscreenGraphics();
     auto host = std::make_unique<LocalHost>([this](std::string_view method, std::string_view argument) {
         record("host", argument.empty() ? std::string(method) : named("{} {}", method, argument));
     });

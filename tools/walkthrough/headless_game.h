@@ -22,8 +22,9 @@ struct Event {
 
 class HeadlessGame {
 public:
-    /// Launches the game, with a temporary writable folder.
-    explicit HeadlessGame(const std::string& assetFolder, int child = theGirl, std::uint32_t seed = 1);
+    /// Launches the game, with a temporary writable folder. Unless given `graphics`, it draws off screen.
+    explicit HeadlessGame(const std::string& assetFolder, int child = theGirl, std::uint32_t seed = 1,
+                          std::unique_ptr<Graphics> graphics = nullptr);
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
     ~HeadlessGame();
