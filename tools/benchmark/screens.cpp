@@ -14,6 +14,25 @@ namespace {
 /// Drawing is the slow part of the benchmark itself, so only some frames are drawn.
 constexpr int drawEvery = 20;
 
+/// Stands in for the window.
+class Display {
+public:
+    /// Reading back one pixel that depends on the frame waits for the drawing without copying all of it.
+    void drawAndWait(const DrawList& list)
+    {
+        graphics().draw(list, *window);
+        DrawList shrunk;
+        shrunk.addQuad(window, Blend::Normal, {}, {0, 0, canvasSize.width, canvasSize.height},
+                       premultiplied(white, 255));
+        graphics().draw(shrunk, *probe);
+        graphics().readBack(*probe);
+    }
+
+private:
+    Picture window = graphics().createTarget(600, 1000);
+    Picture probe = graphics().createTarget(1, 1);
+};
+
 struct Costs {
     std::vector<double> builds;
     std::vector<double> ownWork;
@@ -51,25 +70,13 @@ private:
         Costs& screen = costs[std::string(frontScreen()->name)];
         screen.ownWork.push_back(millisecondsSince(start));
         if (++frames % drawEvery == 0) {
-            drawAndWait(list);
+            display.drawAndWait(list);
             screen.wholeFrames.push_back(millisecondsSince(start));
         }
     }
 
-    /// Reading back one pixel that depends on the frame waits for the drawing without copying all of it.
-    void drawAndWait(const DrawList& list)
-    {
-        graphics().draw(list, *window);
-        DrawList shrunk;
-        shrunk.addQuad(window, Blend::Normal, {}, {0, 0, canvasSize.width, canvasSize.height},
-                       premultiplied(white, 255));
-        graphics().draw(shrunk, *probe);
-        graphics().readBack(*probe);
-    }
-
     std::map<std::string, Costs>& costs;
-    Picture window = graphics().createTarget(600, 1000);
-    Picture probe = graphics().createTarget(1, 1);
+    Display display;
     std::string building;
     Clock::time_point buildStart;
     long frames = 0;
@@ -102,10 +109,10 @@ void printMemory(const std::string& start, const std::string& tour)
 {
     HeadlessGame game(ASSET_DIR);
     Player player(game, {});
-    game.runFrame = [frames = 0](const auto& work) mutable {
+    game.runFrame = [frames = 0, display = Display()](const auto& work) mutable {
         work();
         if (++frames % drawEvery == 0)
-            graphics().present(platform().draw());
+            display.drawAndWait(platform().draw());
     };
     player.play(readScript(start));
     for (int round = 1; round <= 3; ++round) {
