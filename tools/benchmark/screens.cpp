@@ -64,6 +64,8 @@ private:
         work();
         const DrawList& list = platform().draw();
         if (!building.empty()) {
+            DrawList firstPicture; // decodes all that the new screen shows
+            scenes().newestScene()->drawTree(firstPicture);
             costs[std::exchange(building, "")].builds.push_back(millisecondsSince(buildStart));
             return;
         }
@@ -100,6 +102,7 @@ void printScreens(const std::vector<std::string>& scripts)
     constexpr std::string_view row = "{:<24}{:>14.2f}{:>20.2f}{:>19.1f}\n";
     fmt::print("{:<24}{:>14}{:>20}{:>19}\n", "screen, in ms", "own work p99", "whole frame median",
                "build, cache empty");
+    costs.erase("SplashActivity"); // its cost is part of the start-up figure
     for (const auto& [screen, cost] : costs)
         fmt::print(row, screen, percentile(cost.ownWork, 0.99), percentile(cost.wholeFrames, 0.5),
                    percentile(cost.builds, 0.5));

@@ -18,11 +18,8 @@ enum class Blend {
 struct Vertex {
     Point position; ///< on the design canvas
     Pixel color;
-    Point uv; ///< (0, 0) is the texture's top left, (1, 1) its bottom right
+    Point uv; ///< in the texture
 };
-
-/// The whole of a texture, upright.
-inline constexpr Rect wholeTexture{0, 0, 1, 1};
 
 class DrawList {
 public:

@@ -38,16 +38,27 @@ struct Bitmap {
     Pixel at(int column, int row) const { return pixels.at(static_cast<std::size_t>(row) * width + column); }
 };
 
+/// In a texture's coordinates, which run from (0, 0) at its top left to (1, 1) at its bottom right.
+inline constexpr Rect wholeTexture{0, 0, 1, 1};
+
+/// A part of a texture that has something in it.
+struct Patch {
+    Rect uv;
+    bool opaque = false;
+};
+
 /// Pixels that can be drawn with, or into.
 class Texture {
 public:
-    Texture(Size size, bool opaque) : size(size), opaque(opaque) {}
+    explicit Texture(Size size) : size(size) {}
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture() = default;
 
+    /// Decodes the picture if that is still to do. A picture that turns out to be corrupt has no patches.
+    virtual const std::vector<Patch>& patches() = 0;
+
     const Size size;
-    const bool opaque;
 };
 
 using Picture = std::shared_ptr<Texture>;
@@ -71,6 +82,8 @@ public:
     /// White text on nothing; no result if the font cannot be read.
     virtual std::optional<Bitmap> renderText(const std::string& text, const TextStyle& style) = 0;
 
+    /// Reads only the size, and leaves the pixels until they are first drawn. Nothing if the file is no picture.
+    virtual Picture loadPicture(const std::string& path) = 0;
     virtual Picture createTexture(const Bitmap& bitmap) = 0;
     /// A transparent texture that can be drawn into.
     virtual Picture createTarget(int width, int height) = 0;

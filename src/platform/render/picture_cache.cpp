@@ -16,8 +16,7 @@ Picture load(std::string_view name)
     const auto path = assets().find(name);
     if (!path)
         return nullptr;
-    const auto bitmap = graphics().loadImage(*path);
-    Picture picture = bitmap ? graphics().createTexture(*bitmap) : nullptr;
+    Picture picture = graphics().loadPicture(*path);
     if (!picture)
         reportBadAsset(name, "not a readable picture");
     return picture;

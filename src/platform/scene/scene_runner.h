@@ -18,6 +18,8 @@ public:
 
     /// The scene on stage: during a transition, the one being left. None before the first frame.
     Scene* runningScene() const { return running.scene.get(); }
+    /// The scene that is coming, or else the running one.
+    Scene* newestScene() const { return changing ? incoming.scene.get() : running.scene.get(); }
     /// May be asked from any thread.
     bool hasScene() const { return started; }
 

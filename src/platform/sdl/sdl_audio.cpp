@@ -17,7 +17,7 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int samplesPerBuffer = 1024; // 23 ms
 constexpr int channelCount = 32;
-constexpr std::size_t cacheBudget = std::size_t{24} << 20; // bytes of decoded sound
+constexpr std::size_t cacheBudget = std::size_t{6} << 20; // bytes of decoded sound
 constexpr int loopForEver = -1;
 
 int mixerVolume(float volume)

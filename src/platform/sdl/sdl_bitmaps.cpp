@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace sunny {
 namespace {
 
@@ -32,6 +34,22 @@ std::optional<Bitmap> toBitmap(Surface surface)
 }
 
 } // namespace
+
+std::optional<Size> readPictureSize(const std::string& path)
+{
+    constexpr std::string_view opening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+    constexpr Uint32 longestSide = 8192;
+
+    const SdlHandle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
+    std::string found(opening.size(), ' ');
+    if (!file || SDL_RWread(file.get(), found.data(), found.size(), 1) != 1 || found != opening)
+        return std::nullopt;
+    const Uint32 width = SDL_ReadBE32(file.get());
+    const Uint32 height = SDL_ReadBE32(file.get());
+    if (std::min(width, height) == 0 || std::max(width, height) > longestSide)
+        return std::nullopt;
+    return Size{static_cast<float>(width), static_cast<float>(height)};
+}
 
 std::optional<Bitmap> decodeImage(const std::string& path)
 {

@@ -10,6 +10,8 @@
 
 namespace sunny {
 
+/// From the header of a PNG file.
+std::optional<Size> readPictureSize(const std::string& path);
 std::optional<Bitmap> decodeImage(const std::string& path);
 bool encodePng(const Bitmap& bitmap, const std::string& path);
 

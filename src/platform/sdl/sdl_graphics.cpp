@@ -1,12 +1,19 @@
 #include "platform/sdl/sdl_graphics.h"
 
+#include "platform/log.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/patches.h"
 #include "platform/sdl/sdl_bitmaps.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace sunny {
 namespace {
@@ -14,6 +21,15 @@ namespace {
 [[noreturn]] void fail(const std::string& what)
 {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// Bitmaps are large and short-lived, and fresh pages for each can cost more than decoding it.
+void keepFreedPages()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
 }
 
 SDL_BlendMode blendMode(Blend blend)
@@ -35,16 +51,44 @@ SDL_BlendMode blendMode(Blend blend)
 
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, int width, int height, bool opaque)
-        : Texture({static_cast<float>(width), static_cast<float>(height)}, opaque), handle(texture)
+    SdlTexture(SDL_Renderer* renderer, Size size, std::string path = {})
+        : Texture(size), renderer(renderer), unreadFile(std::move(path))
     {
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+
+    const std::vector<Patch>& patches() override
+    {
+        if (!unreadFile.empty()) {
+            const std::string path = std::exchange(unreadFile, {});
+            if (const auto bitmap = decodeImage(path); !bitmap || !upload(*bitmap))
+                reportBadAsset(path.substr(path.rfind('/') + 1), "not a readable picture");
+        }
+        return inked;
+    }
+
+    bool upload(const Bitmap& bitmap)
+    {
+        return create(SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height, patchesOf(bitmap)) &&
+               SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4) == 0;
+    }
+
+    bool create(SDL_TextureAccess access, int width, int height, std::vector<Patch> itsPatches)
+    {
+        handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
+        if (!handle)
+            return false;
+        SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+        inked = std::move(itsPatches);
+        return true;
     }
 
     static SDL_Texture* of(const Texture& texture) { return static_cast<const SdlTexture&>(texture).handle.get(); }
 
 private:
+    SDL_Renderer* renderer;
+    std::string unreadFile; // until the picture is first drawn
     SdlHandle<SDL_Texture, SDL_DestroyTexture> handle;
+    std::vector<Patch> inked;
 };
 
 /// A window on no display, for the sake of its GL context.
@@ -76,9 +120,10 @@ public:
     explicit SdlGraphics(SDL_Window* window, std::unique_ptr<OffscreenWindow> ownWindow = nullptr)
         : ownWindow(std::move(ownWindow))
     {
+        keepFreedPages();
         // SDL's software renderer refuses the blends of premultiplied alpha, so only these two will do.
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        for (const char* driver : {"opengles2", "opengl"}) {
+        for (const char* driver : {"opengl", "opengles2"}) {
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
             renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
             if (renderer)
@@ -94,25 +139,28 @@ public:
         return typesetter.render(text, style);
     }
 
+    Picture loadPicture(const std::string& path) override
+    {
+        const auto size = readPictureSize(path);
+        return size ? std::make_shared<SdlTexture>(renderer.get(), *size, path) : nullptr;
+    }
+
     Picture createTexture(const Bitmap& bitmap) override
     {
-        const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.alpha == 255; });
-        Picture picture = create(SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height, opaque);
-        if (picture)
-            SDL_UpdateTexture(SdlTexture::of(*picture), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        return picture;
+        const auto texture = blank(bitmap.width, bitmap.height);
+        return texture->upload(bitmap) ? texture : nullptr;
     }
 
     Picture createTarget(int width, int height) override
     {
-        Picture picture = create(SDL_TEXTUREACCESS_TARGET, width, height, false);
-        if (picture) {
-            SDL_SetRenderTarget(renderer.get(), SdlTexture::of(*picture));
-            SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
-            SDL_RenderClear(renderer.get());
-            SDL_SetRenderTarget(renderer.get(), nullptr);
-        }
-        return picture;
+        const auto texture = blank(width, height);
+        if (!texture->create(SDL_TEXTUREACCESS_TARGET, width, height, {{wholeTexture}}))
+            return nullptr;
+        SDL_SetRenderTarget(renderer.get(), SdlTexture::of(*texture));
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
+        SDL_RenderClear(renderer.get());
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        return texture;
     }
 
     void draw(const DrawList& list, Texture& target) override
@@ -149,10 +197,10 @@ public:
     }
 
 private:
-    Picture create(SDL_TextureAccess access, int width, int height, bool opaque)
+    std::shared_ptr<SdlTexture> blank(int width, int height)
     {
-        SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height);
-        return texture ? std::make_shared<SdlTexture>(texture, width, height, opaque) : nullptr;
+        return std::make_shared<SdlTexture>(renderer.get(),
+                                            Size{static_cast<float>(width), static_cast<float>(height)});
     }
 
     void submit(const DrawList& list, Size pixels)
