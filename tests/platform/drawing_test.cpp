@@ -14,6 +14,19 @@ using testing::HasSubstr;
 
 constexpr Point spot{200, 200};
 
+constexpr int flagSide = 400;
+
+/// Large enough to be cut into bands: a red top half, a green square at the lower left, and nothing else.
+std::vector<Pixel> flag()
+{
+    std::vector<Pixel> pixels;
+    for (int row = 0; row < flagSide; ++row) {
+        for (int column = 0; column < flagSide; ++column)
+            pixels.push_back(row < 200 ? redPixel : row >= 300 && column < 100 ? greenPixel : clearPixel);
+    }
+    return pixels;
+}
+
 struct Drawing : PlatformFixture {
     void SetUp() override
     {
@@ -23,6 +36,7 @@ struct Drawing : PlatformFixture {
         writePicture("veil.png", 100, 100, {{255, 255, 255, 128}});
         writePicture("quarters.png", 2, 2, {redPixel, greenPixel, bluePixel, whitePixel});
         writeAsset("broken.png", "\x89PNG\r\n\x1a\n and no more");
+        writePicture("flag.png", flagSide, flagSide, flag());
         writeAsset("broken.ttf", "no font");
         startWithGraphics();
     }
@@ -175,6 +189,33 @@ TEST_F(Drawing, BatchesByTextureAndSkipsWhatCannotBeSeen)
     ASSERT_EQ(batches.size(), 2U);
     EXPECT_EQ(batches[0].blend, Blend::Opaque);
     EXPECT_EQ(batches[1].count, 12U);
+}
+
+TEST_F(Drawing, ALargePictureIsDrawnInBandsWithNoPixelLostOrMoved)
+{
+    ImageNode* image = stage().addImage("flag.png", spot);
+    const std::vector<Pixel> source = flag();
+    for (const bool flipped : {false, true}) {
+        image->setFlippedX(flipped);
+        image->setFlippedY(flipped);
+        const Bitmap picture = photograph();
+        int wrong = 0;
+        for (int i = 0; i < flagSide * flagSide; ++i) {
+            const Pixel expected = source[flipped ? source.size() - 1 - i : i];
+            wrong += pixelAt(picture, i % flagSide, flagSide - 1 - i / flagSide) != expected;
+        }
+        EXPECT_EQ(wrong, 0) << "flipped: " << flipped;
+    }
+    EXPECT_EQ(game->draw().batches().front().blend, Blend::Opaque);
+}
+
+TEST_F(Drawing, APictureThatIsCutShortIsReportedWhenFirstDrawn)
+{
+    writeAsset("red.png", readAsset("red.png")->substr(0, 40));
+    stage().addImage("red.png", spot);
+    EXPECT_EQ(atSpot(), clearPixel);
+    EXPECT_EQ(atSpot(), clearPixel);
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("red.png")));
 }
 
 TEST_F(Drawing, TheCacheDropsOnlyWhatNoNodeShows)
