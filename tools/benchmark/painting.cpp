@@ -36,6 +36,7 @@ public:
     void present(const DrawList& /*list*/) override {}
 
     std::optional<Bitmap> loadImage(const std::string& path) override { return real->loadImage(path); }
+    Picture loadPicture(const std::string& path) override { return real->loadPicture(path); }
     bool savePng(const Bitmap& bitmap, const std::string& path) override { return real->savePng(bitmap, path); }
     std::optional<Bitmap> renderText(const std::string& text, const TextStyle& style) override
     {
