@@ -88,7 +88,7 @@ TEST_F(Painting, EachPenHasItsCoreAndItsRim)
 
 TEST_F(Painting, ChalkLeavesOutAboutHalfItsDabs)
 {
-    // Where the grainy edges of the dabs only just reach, the paint is as dense as the dabs are many.
+    // Where the soft edges of the dabs only just reach, the paint is as dense as the dabs are many.
     const auto edgeDensity = [this](Pen pen, int y) {
         choose(pen, 9);
         flick(y);
@@ -171,8 +171,10 @@ TEST_F(Painting, TheEraserCutsARoundTrackThroughCoresRimsAndStickers)
         EXPECT_EQ(upper(x, y), clearPixel) << x << ' ' << y;
         EXPECT_EQ(lower(x, y), clearPixel) << x << ' ' << y;
     }
+    for (int x = 444; x <= 456; ++x)
+        EXPECT_EQ(upper(x, 603), clearPixel) << "a tap leaves no speck at " << x;
     EXPECT_EQ(upper(400, 600), redPixel);
-    EXPECT_THAT(lower(460, 610), IsColor(245, 190, 0, 255)) << "the corner of a square brush would be here";
+    EXPECT_EQ(lower(460, 610), solid(palette[9].paired)) << "the corner of a square brush would be here";
 }
 
 TEST_F(Painting, EveryColourButtonShowsItsEntry)
