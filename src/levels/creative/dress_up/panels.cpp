@@ -57,9 +57,10 @@ void Dressup_View::addItemPanel()
     itemPanel = panels->addImage("Dressup_SubPanel.png", {-195, 512});
     closeButton =
         addGroup(panels)->addButton("Dressup_SubPanel_Close.png", {-127, 907}, [this](auto&) { Panel_Close(); });
-    addPageButtons(itemPager, {-223, 114}, {-225, 916});
     for (Rack& rack : racks)
         addThumbs(rack);
+    // In front of the thumbs, whose margins would otherwise take the taps on the buttons' edges.
+    addPageButtons(itemPager, {-223, 114}, {-225, 916});
 }
 
 void Dressup_View::addThumbs(Rack& rack)
