@@ -257,7 +257,10 @@ void BabySickView::clearBandAidsAway()
 void BabySickView::changeUnderwear(Point)
 {
     hideHintArrow();
-    particles->ResetParticle(underwearIndex == 0, SickBaby::hips, 0.1f);
+    const bool isFirstPair = underwearIndex == 0;
+    particles->ResetParticle(isFirstPair, SickBaby::hips, 0.1f);
+    if (isFirstPair)
+        pause(0.15f); // a second tap would turn the large burst, still to come, into a small one
     underwearIndex = underwearIndex % underwearDesigns + 1;
     babyLayer->wearUnderwear(underwearIndex);
 }
