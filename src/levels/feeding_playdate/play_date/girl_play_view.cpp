@@ -80,6 +80,8 @@ void Girl_Play_View::onItemDropped()
         return;
     }
     putBack();
+    if (toy() == Toy::Cleaner)
+        item()->setDrawOrder(heldOrder);
     item()->run(scaleTo(toys[turn()].scaleInPanel, 0.2f));
 }
 
