@@ -229,9 +229,12 @@ void HowToWearDiaperView::rubCream(Point touch)
 void HowToWearDiaperView::sprinklePowder()
 {
     finishWithTool();
+    constexpr float pourSeconds = 2;
     const Action shake = chain(moveBy({10, -10}, 0.5f), moveBy({-10, 10}, 0.5f));
-    powderBottle->run(chain(moveTo(powder->position() + hover, 0.5f), call([this] { powder->run(fadeIn(2)); }),
-                            sound("Baby powder pour.mp3"), repeat(2, shake)));
+    // The bottle is held still while the powder falls, and shaken empty as it leaves.
+    powderBottle->run(chain(moveTo(powder->position() + hover, 0.5f),
+                            call([this] { powder->run(fadeIn(pourSeconds)); }), sound("Baby powder pour.mp3"),
+                            wait(pourSeconds), repeat(2, shake)));
     nextStepAfter(3);
 }
 
