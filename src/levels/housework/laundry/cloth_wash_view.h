@@ -68,6 +68,7 @@ private:
     void dropIntoBasket();
     void pickUpPowder(Point touch);
     void pourAtDrawer();
+    void stopPouring();
 
     // The clothes line and the ironing board: laundry_drying.cpp.
     Layer* addView(std::string_view background);

@@ -99,6 +99,7 @@ void ClothWashView::tapMachine(Point touch)
         finishStep(1);
     } else if (task() == Task::ShutDrawer && machine->isOnDrawer(touch)) {
         machine->shutDrawer();
+        stopPouring();
         finishStep(0);
     } else if (task() == Task::SwitchOn && powerButton.contains(touch)) {
         hintLayer->HideHint();
@@ -176,6 +177,17 @@ void ClothWashView::pourAtDrawer()
                    changeImage(load().picture("Powder_1")), moveTo(load().powderPlace, 0.5f)));
     machine->fillDrawer();
     finishStep(2);
+}
+
+void ClothWashView::stopPouring()
+{
+    // A drawer shut while the box still pours would have the powder fall on the lid.
+    ImageNode* box = powderBoxes[colour()];
+    if (!box->isBusy())
+        return;
+    box->stopActions();
+    box->setPicture(load().picture("Powder_1"));
+    box->run(moveTo(load().powderPlace, 0.5f));
 }
 
 } // namespace sunny
