@@ -63,10 +63,13 @@ CycleRaceView::Repair* CycleRaceView::repairAt(Point onTrack)
 void CycleRaceView::LevelFunction()
 {
     popup->run(scaleTo(openRepair ? 1.f : 0.f, 0.5f));
-    if (openRepair)
+    if (!openRepair) {
+        if (tyreRepair.isFixed && helmetRepair.isFixed && chainRepair.isFixed)
+            phase = Phase::Ready;
+    } else if (!openRepair->pictures->isVisible()) {
         startRepair();
-    else if (tyreRepair.isFixed && helmetRepair.isFixed && chainRepair.isFixed)
-        phase = Phase::Ready;
+    }
+    // Otherwise a call that was to close the last repair finds the next one begun, and leaves its tools and hint alone.
 }
 
 void CycleRaceView::startRepair()
