@@ -10,6 +10,7 @@ from pathlib import Path
 
 import catalogue
 import dsp
+import hearing
 import mastering
 
 ROOT = Path(__file__).resolve().parents[2] / "sounds"
@@ -39,10 +40,15 @@ def main():
     parser = argparse.ArgumentParser(prog="render", description=__doc__)
     parser.add_argument("pattern", nargs="*", help="part of a path under sounds/ (default: all)")
     parser.add_argument("-j", "--jobs", type=int, help="sounds rendered at once")
+    parser.add_argument(
+        "--hear", action="store_true", help="render nothing: print what a speech recogniser makes of the voice lines"
+    )
     arguments = parser.parse_args()
+    patterns = [f"*{pattern}*" for pattern in arguments.pattern or [""]]
+    if arguments.hear:
+        return hear(patterns, arguments.jobs)
 
     catalogue.load(ROOT)
-    patterns = [f"*{pattern}*" for pattern in arguments.pattern or [""]]
     names = [
         name
         for name, sound in catalogue.SOUNDS.items()
@@ -58,6 +64,24 @@ def main():
             failed += bool(faults)
     print(f"{len(names) - failed} rendered, {failed} failed")
     return 1 if failed else 0
+
+
+def hear(patterns, jobs):
+    lines = [
+        line
+        for line in hearing.lines(ROOT)
+        if any(fnmatch.fnmatch(str(line[0].relative_to(ROOT)), p) for p in patterns)
+    ]
+    if not lines:
+        sys.exit("render: no voice line matches")
+    print("versions heard as written, share of the words heard in the line as it is, what was heard")
+    exact = 0
+    with multiprocessing.get_context("fork").Pool(jobs) as pool:
+        for report, as_written in pool.imap(hearing.hear, lines):
+            print(report, flush=True)
+            exact += as_written
+    print(f"{exact} of {len(lines)} lines heard as written")
+    return 0
 
 
 if __name__ == "__main__":

@@ -43,7 +43,7 @@ def put_down():
     return mix(thud(240, 0.16), 0.6 * knock(WOOD, 410, 0.11, 0.15))
 
 
-@sound("Tool Entry & Exit", EFFECT - 2)
+@sound("Tool Entry & Exit", EFFECT - 2, window=0.5)
 def tool_slides():
     return whoosh(0.28, 600, 1700, 1000)
 
