@@ -43,6 +43,7 @@ HintAnimation::HintAnimation()
 void HintAnimation::restartHand(Point position)
 {
     handSprite->stopActions();
+    handSprite->setScale(1); // a delayed blink that was cut short would leave the hand at scale 0
     handSprite->setVisible(true);
     handSprite->setPosition(position);
 }
@@ -107,7 +108,6 @@ void HintAnimation::HideHint()
 {
     park(handSprite);
     handSprite->setOpacity(0);
-    handSprite->setScale(1); // a blink that was still waiting would leave every later hand at scale 0
     park(arrowSprite);
     arrowSprite->setAnchor({0.5, 0.5});
     park(tapHandSprite);

@@ -56,13 +56,17 @@ TEST_F(Kit, TheOneWayHandWaitsSlidesAndLeaves)
             expect not shown "*Hand.png")");
 }
 
-TEST_F(Kit, HidingABlinkThatStillWaitsDoesNotHideTheNextHand)
+TEST_F(Kit, ABlinkCutShortWhileItWaitsDoesNotHideTheNextHand)
 {
     HintAnimation* hints = open<BareLevel>()->hintLayer;
     hints->BlinkHint(canvasCentre, 1.5f, 3);
     hints->HideHint();
     hints->TwoWayHintAnimation(0, {100, 200}, {500, 600});
     play("wait 1 \n expect shown \"*Hand.png\" at @500,600");
+
+    hints->BlinkHint(canvasCentre, 1.5f, 3);
+    hints->BlinkHint({300, 400}, -1);
+    play("wait 0.7 \n expect shown \"*Hand.png\" at @300,400");
 }
 
 TEST_F(Kit, ASpriteFollowsItsBoneAndStaysPutWithoutOne)
