@@ -29,7 +29,7 @@ void onBannerResized(JavaHost& caller, const std::string& percentLeft)
     Platform::ifRunning([&hasScene](Platform& game) {
         hasScene = game.scenes.hasScene();
         if (hasScene)
-            game.post(demoClass::ScaleMyView_Global);
+            game.postOnce(demoClass::ScaleMyView_Global); // it reads the latest size
     });
     if (!hasScene)
         caller.callStatic(host::bridgeClass, "taskbarRemoveCallback", host::takesNothing, std::nullopt);

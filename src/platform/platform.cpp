@@ -39,6 +39,7 @@ void Platform::tick(double seconds)
     {
         const std::scoped_lock lock(postedMutex);
         tasks.swap(posted);
+        waitingOnce.clear();
     }
     for (const auto& task : tasks)
         task();
@@ -56,6 +57,15 @@ void Platform::post(std::function<void()> task)
 {
     const std::scoped_lock lock(postedMutex);
     posted.push_back(std::move(task));
+}
+
+void Platform::postOnce(void (*task)())
+{
+    const std::scoped_lock lock(postedMutex);
+    if (std::ranges::find(waitingOnce, task) != waitingOnce.end())
+        return;
+    waitingOnce.push_back(task);
+    posted.emplace_back(task);
 }
 
 bool Platform::ifRunning(const std::function<void(Platform&)>& task)

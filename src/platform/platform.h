@@ -40,6 +40,8 @@ public:
 
     /// From any thread: runs `task` at the start of the next frame.
     void post(std::function<void()> task);
+    /// The same, unless `task` is already waiting: a host that reports something many times a frame queues it once.
+    void postOnce(void (*task)());
     /// For the host's threads: calls `task` with the platform held alive, or returns false if there is none.
     static bool ifRunning(const std::function<void(Platform&)>& task);
 
@@ -57,6 +59,7 @@ private:
     DrawList drawList;
     std::mutex postedMutex;
     std::vector<std::function<void()>> posted;
+    std::vector<void (*)()> waitingOnce;
 };
 
 Platform& platform();

@@ -183,5 +183,24 @@ TEST_F(Actions, NeitherAStallNorAPauseJumpsAhead)
     EXPECT_LT(node->x(), 15);
 }
 
+int hostReports = 0;
+void countHostReport()
+{
+    ++hostReports;
+}
+
+TEST_F(Actions, ATaskPostedOnceRunsOnceAFrameHoweverOftenItIsPosted)
+{
+    hostReports = 0;
+    for (int i = 0; i < 1000; ++i)
+        game->postOnce(countHostReport);
+    EXPECT_EQ(hostReports, 0) << "posted tasks wait for the frame";
+    runFrames(1);
+    EXPECT_EQ(hostReports, 1);
+    game->postOnce(countHostReport);
+    runFrames(2);
+    EXPECT_EQ(hostReports, 2) << "once it has run it can be posted again";
+}
+
 } // namespace
 } // namespace sunny
