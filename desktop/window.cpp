@@ -21,6 +21,15 @@ Rect firstShape()
     return gameSurface({static_cast<float>(display.w), static_cast<float>(display.h - roomForTitleBar)});
 }
 
+/// With no window manager to grow it, a full-screen window keeps the size that it opened with.
+Rect wholeDisplay()
+{
+    SDL_DisplayMode display{};
+    if (SDL_GetDesktopDisplayMode(0, &display) != 0)
+        return firstShape();
+    return {0, 0, static_cast<float>(display.w), static_cast<float>(display.h)};
+}
+
 void request(const GlContextAttributes& context)
 {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, context.red);
@@ -56,7 +65,7 @@ Window::Video::Video()
 Window::Window(const GlContextAttributes& context, bool fullscreen)
 {
     request(context);
-    const Rect shape = firstShape();
+    const Rect shape = fullscreen ? wholeDisplay() : firstShape();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(shape.width),

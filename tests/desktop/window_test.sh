@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the desktop game in a real window, with a real mouse and keyboard.
-# Usage: xvfb-run -a -s '-screen 0 800x548x24' window_test.sh GAME splash|shell_route|bad_start|no_sound_card
+# Usage: xvfb-run -a -s '-screen 0 800x548x24' window_test.sh GAME splash|shell_route|fullscreen|bad_start|no_sound_card
 set -euo pipefail
 game=$1
 assets=$(dirname "$game")/assets
@@ -128,6 +128,24 @@ shell_route() {
     grep -qF "$picture" printed || fail "sharing did not say where the picture is"
     [[ -s $XDG_DATA_HOME/sunny-babysitter/settings.json ]] || fail "no settings were saved"
     ! grep -E '^(bad asset|error):' log || fail "the game reported a problem"
+}
+
+# With no window manager either, the game fills the display, centred between black bars.
+fullscreen() {
+    "$game" --fullscreen --verbose 2>log &
+    pid=$!
+    find_window
+    until_logged "screen: MainScreen"
+    sleep 1
+    [[ $(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }') == 800x548 ]] ||
+        fail "the window does not fill the display"
+
+    # The 3:5 surface is 329 wide, from x = 235.
+    import -window root screen.png
+    brightness() { convert screen.png -crop "$1" -format '%[fx:mean]' info:; }
+    awk "BEGIN { exit !($(brightness 230x548+0+0) < 0.01 && $(brightness 230x548+570+0) < 0.01 &&
+                        $(brightness 160x548+240+0) > 0.2 && $(brightness 160x548+400+0) > 0.2) }" ||
+        fail "the game is not centred on the display"
 }
 
 # refused TEXT COMMAND...: the command fails with one line, which holds the text.
