@@ -2,9 +2,11 @@
 # Plays like a toddler under the sanitizers. In each round, for each child and each level (and the shell), a monkey takes
 # over at a random point of the walkthrough for a minute of game time; each level is also played clumsily to its end.
 #     tools/soak.sh [ROUNDS]        20 rounds, about ten hours of monkey play, unless given
+# JOBS sets how many games run at once; all the cores by default.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 rounds=${1:-20}
+jobs=${JOBS:-$(nproc)}
 walkthrough=build/check/walkthrough
 
 cmake --preset check --log-level=WARNING
@@ -24,5 +26,5 @@ list_runs() {
 }
 
 # shellcheck disable=SC2016
-list_runs | xargs -P "$(nproc)" -L 1 bash -c '"$0" "$@" >/dev/null || { echo "failed: $0 $*"; exit 1; }' "$walkthrough"
+list_runs | xargs -P "$jobs" -L 1 bash -c '"$0" "$@" >/dev/null || { echo "failed: $0 $*"; exit 1; }' "$walkthrough"
 echo "Nothing broke in $rounds rounds."
