@@ -7,10 +7,16 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 rounds=${1:-20}
 jobs=${JOBS:-$(nproc)}
-walkthrough=build/check/walkthrough
 
 cmake --preset check --log-level=WARNING
 cmake --build --preset check --target walkthrough
+
+# It plays a copy, so that building again meanwhile breaks no game.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp build/check/walkthrough build/check/libsunny.so "$scratch/"
+ln -s "$PWD/build/check/assets" "$scratch/assets"
+walkthrough=$scratch/walkthrough
 
 list_runs() {
     RANDOM=1
@@ -26,5 +32,5 @@ list_runs() {
 }
 
 # shellcheck disable=SC2016
-list_runs | xargs -P "$jobs" -L 1 bash -c '"$0" "$@" >/dev/null || { echo "failed: $0 $*"; exit 1; }' "$walkthrough"
+list_runs | xargs -P "$jobs" -L 1 bash -c '"$0" "$@" >/dev/null || { echo "failed: build/check/walkthrough $*"; exit 1; }' "$walkthrough"
 echo "Nothing broke in $rounds rounds."
