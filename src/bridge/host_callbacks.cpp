@@ -4,10 +4,15 @@
 #include "bridge/host_classes.h"
 #include "platform/platform.h"
 
+#include <atomic>
 #include <cstdlib>
 
 namespace sunny {
 namespace {
+
+/// Only the latest queued rescale does the work, since each reads the latest `ScalePixels`. A host that resizes the
+/// banner faster than the settings file can be written would otherwise queue more work each frame than a frame can do.
+std::atomic<unsigned> rescaleRequests = 0;
 
 void announceVideoAd(JavaHost& caller, const std::string& text, bool available)
 {
@@ -28,8 +33,12 @@ void onBannerResized(JavaHost& caller, const std::string& percentLeft)
     bool hasScene = false;
     Platform::ifRunning([&hasScene](Platform& game) {
         hasScene = game.scenes.hasScene();
-        if (hasScene)
-            game.post(demoClass::ScaleMyView_Global);
+        if (hasScene) {
+            game.post([request = ++rescaleRequests] {
+                if (request == rescaleRequests)
+                    demoClass::ScaleMyView_Global();
+            });
+        }
     });
     if (!hasScene)
         caller.callStatic(host::bridgeClass, "taskbarRemoveCallback", host::takesNothing, std::nullopt);
