@@ -3,7 +3,6 @@
 #include "game_fixture.h"
 
 #include "bridge/demo_class.h"
-#include "kit/string_table.h"
 
 #include <algorithm>
 #include <fstream>
@@ -85,18 +84,6 @@ TEST_F(ShippedAssets, EveryPictureDecodes)
 {
     for (const auto& [name, path] : assets().all())
         EXPECT_TRUE(!name.ends_with(".png") || graphics().loadImage(path)) << name;
-}
-
-TEST_F(ShippedAssets, ADamagedStringTableIsRefusedAndLookUpsStillAnswer)
-{
-    const std::string whole = readAsset("MultiLanguage.plist").value();
-    for (std::size_t at = 0; at < whole.rfind("</plist>"); at += 7) {
-        EXPECT_FALSE(PropertyList::parse(whole.substr(0, at))) << "cut at " << at;
-        std::string mutated = whole;
-        mutated[at] = static_cast<char>(randomInt(0, 255));
-        towerPositions = PropertyList::parse(mutated).value_or(PropertyList{});
-        EXPECT_FALSE(VynMultiLanguageString("Spa").empty());
-    }
 }
 
 } // namespace

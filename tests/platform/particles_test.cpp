@@ -94,17 +94,21 @@ TEST_F(Particles, DamagedFilesAreRefusedOrPlayed)
 {
     const Numbers numbers{{"count", 9},    {"life", 1}, {"lifeSpread", 1}, {"rate", 50},  {"duration", 1},
                           {"gravityY", 2}, {"drag", 1}, {"endSize", 3},    {"fadeIn", 1}, {"opacity", 1}};
+    const std::string intact = recipeOf(numbers);
     int played = 0;
-    for (const std::string& xml : damagedCopiesOf(recipeOf(numbers))) {
+    for (const std::string& xml : damagedCopiesOf(intact)) {
         ParticleEmitter* emitter = addEmitter(xml);
         game->tick(0.1);
         game->tick(0.1);
         played += !game->draw().vertices().empty();
         ASSERT_LE(emitter->particleCount(), 2000) << xml;
         emitter->removeFromParent();
+        const auto logged = takeProblemsAfresh();
+        if (isCutShort(xml, intact)) {
+            EXPECT_THAT(logged, testing::Contains(HasSubstr("spray.plist"))) << xml;
+        }
     }
     EXPECT_GT(played, 20) << "too little of the damage got past the parser to try the rest";
-    EXPECT_THAT(takeProblems(), testing::Contains(HasSubstr("spray.plist")));
 }
 
 using ShippedParticles = PlatformFixture;

@@ -22,6 +22,11 @@ PlatformFixture::PlatformFixture()
 {
     std::filesystem::create_directories(folder / "assets");
     seedRandom(1);
+    listenAfresh();
+}
+
+void PlatformFixture::listenAfresh()
+{
     setLogSink([this](LogLevel level, std::string_view, std::string_view text) {
         (level == LogLevel::Debug ? debugLines : problems).emplace_back(text);
     });
@@ -108,6 +113,12 @@ std::vector<std::string> damagedCopiesOf(const std::string& text)
         }
     }
     return copies;
+}
+
+bool isCutShort(const std::string& copy, const std::string& whole)
+{
+    return copy.size() < whole.size() && whole.starts_with(copy) &&
+           whole.find_first_not_of(" \n", copy.size()) != std::string::npos;
 }
 
 void PrintTo(Pixel pixel, std::ostream* out)

@@ -26,6 +26,8 @@ protected:
     /// Like `start`, but stops short of the first scene.
     void startEmpty(Platform::Setup setup = {});
 
+    void listenAfresh();
+
     static Scene& stage() { return *scenes().runningScene(); }
     static void runFrames(int count);
     static void runFor(double seconds);
@@ -34,6 +36,12 @@ protected:
     static Pixel pixelAt(const Bitmap& picture, int x, int y) { return picture.at(x, picture.height - 1 - y); }
 
     std::vector<std::string> takeProblems() { return std::exchange(problems, {}); }
+    /// Takes the problems, and lets the log report again assets that it has reported once.
+    std::vector<std::string> takeProblemsAfresh()
+    {
+        listenAfresh();
+        return takeProblems();
+    }
 
     const std::filesystem::path folder;
     std::vector<std::string> problems; ///< errors and bad assets
@@ -50,6 +58,8 @@ inline constexpr Pixel whitePixel{255, 255, 255, 255};
 
 /// Every beginning of a file, and copies with one byte changed, one piece cut out or one number made absurd.
 std::vector<std::string> damagedCopiesOf(const std::string& text);
+/// Whether `copy` is `whole` with more than blanks cut off its end.
+bool isCutShort(const std::string& copy, const std::string& whole);
 
 void PrintTo(Pixel pixel, std::ostream* out);
 void PrintTo(Point point, std::ostream* out);

@@ -172,6 +172,13 @@ TEST_F(Skeletons, WhatIsMissingIsReportedByName)
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("doll.json")));
 }
 
+/// An atlas cut between lines may still be a whole one, with fewer regions or fewer of their optional lines.
+bool endsALine(const std::string& copy, const std::string& whole)
+{
+    const std::size_t kept = copy.find_last_not_of(' ') + 1;
+    return kept == 0 || copy[kept - 1] == '\n' || whole[copy.size()] == '\n';
+}
+
 TEST_F(Skeletons, DamagedFilesAreRefusedOrPlayed)
 {
     child->removeFromParent();
@@ -186,12 +193,14 @@ TEST_F(Skeletons, DamagedFilesAreRefusedOrPlayed)
             game->tick(0.1);
             played += !game->draw().vertices().empty() && std::isfinite(child->boundingBox().width);
             child->removeFromParent();
+            const auto logged = takeProblemsAfresh();
+            if (isCutShort(text, intact) && !(name == std::string("doll.atlas") && endsALine(text, intact))) {
+                EXPECT_THAT(logged, testing::Contains(HasSubstr(name))) << text;
+            }
         }
         EXPECT_GT(played, 20) << "too little of the damage got past the parser to try the rest";
-        EXPECT_THAT(problems, testing::Contains(HasSubstr(name)));
         writeAsset(name, intact);
     }
-    takeProblems();
 }
 
 } // namespace

@@ -1,5 +1,8 @@
+#include "kit/string_table.h"
 #include "platform/platform_fixture.h"
 #include "platform/storage/property_list.h"
+
+#include <fstream>
 
 namespace sunny {
 namespace {
@@ -74,11 +77,42 @@ TEST_F(SettingsFile, DamageGivesDefaults)
     }
     EXPECT_EQ(takeProblems().size(), 3U);
 
-    for (const std::string& text : damagedCopiesOf(R"({"flag": true, "id": 54, "ratio": 0.8})")) {
+    const std::string intact = R"({"flag": true, "id": 54, "ratio": 0.8})";
+    for (const std::string& text : damagedCopiesOf(intact)) {
         writeAsset("settings.json", text);
         EXPECT_TRUE(std::isfinite(SettingsStore(path).getFloat("ratio"))) << text;
+        const auto logged = takeProblemsAfresh();
+        if (isCutShort(text, intact)) {
+            EXPECT_THAT(logged, testing::Contains(HasSubstr("settings.json"))) << text;
+        }
     }
-    takeProblems();
+}
+
+using StringTable = PlatformFixture;
+
+TEST_F(StringTable, DamageIsLoggedByNameAndLookUpsStillAnswer)
+{
+    std::ostringstream shipped;
+    shipped << std::ifstream(SOURCE_DIR "/data/MultiLanguage.plist").rdbuf();
+    const std::string intact = shipped.str();
+    ASSERT_THAT(intact, HasSubstr("<string>Dressup</string>"));
+    writeAsset("MultiLanguage.plist", intact);
+    start();
+    const PropertyList launched = std::exchange(towerPositions, {});
+
+    for (const std::string& text : damagedCopiesOf(intact)) {
+        writeAsset("MultiLanguage.plist", text);
+        towerPositions = PropertyList::load("MultiLanguage.plist");
+        const std::string dressUp = VynMultiLanguageString("Dressup");
+        EXPECT_FALSE(dressUp.empty()) << text;
+        EXPECT_FALSE(VynMultiLanguageString("no such key").empty());
+        const auto logged = takeProblemsAfresh();
+        if (isCutShort(text, intact)) {
+            EXPECT_EQ(dressUp, "Dressup");
+            EXPECT_THAT(logged, ElementsAre(HasSubstr("MultiLanguage.plist"))) << text;
+        }
+    }
+    towerPositions = launched;
 }
 
 TEST(PropertyLists, LookUpsChainAndEndInAnEmptyValue)

@@ -3,6 +3,7 @@
 #include "walkthrough/player.h"
 #include "walkthrough/stage_view.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <iostream>
@@ -91,6 +92,12 @@ long peakMebibytes()
     return usage.ru_maxrss / 1024;
 }
 
+/// What the heap holds now. Unlike the resident size, it is not swayed by the pages that the allocator keeps.
+double heapMebibytes()
+{
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+}
+
 void printScreens(const std::vector<std::string>& scripts)
 {
     std::map<std::string, Costs> costs;
@@ -120,7 +127,8 @@ void printMemory(const std::string& start, const std::string& tour)
     player.play(readScript(start));
     for (int round = 1; round <= 3; ++round) {
         player.play(readScript(tour));
-        fmt::print("peak memory after tour {} of all levels: {} MiB\n", round, peakMebibytes());
+        fmt::print("peak memory after tour {} of all levels: {} MiB, heap in use {:.2f} MiB\n", round, peakMebibytes(),
+                   heapMebibytes());
     }
 }
 

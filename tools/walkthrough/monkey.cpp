@@ -13,10 +13,15 @@ void escapeToMap(HeadlessGame& game)
     game.liftAllFingers();
     game.tilt(0);
     const double deadline = game.now() + patience;
-    while (!isSettledOn("LevelScreen")) {
+    // A level tapped on the map last keeps input off until it opens, and then it has to be left too.
+    while (!isSettledOn("LevelScreen") || !input().isEnabled()) {
+        if (game.now() > deadline && isSettledOn("LevelScreen"))
+            throw Failure("input is off on the map");
         if (game.now() > deadline)
             throw Failure(named("the back key does not lead from {} to the map", frontScreen()->name));
-        if (isSettledOn("MainScreen") && !picturesInView("MS_btnplay.png").empty())
+        if (isSettledOn("LevelScreen"))
+            game.frame();
+        else if (isSettledOn("MainScreen") && !picturesInView("MS_btnplay.png").empty())
             game.tap(centreOnCanvas(picturesInView("MS_btnplay.png").front()));
         else if (isSettledOn("CharacterSelection"))
             game.tap({forChild(578, 198), 350});
