@@ -131,11 +131,13 @@ void LevelScreen::onTouchesBegan(Point touch)
 
 void LevelScreen::onTouchesMoved(Point touch)
 {
-    const float wanted = scrollLayer->y() + touch.y - lastTouch.y;
+    const float rise = touch.y - lastTouch.y;
     lastTouch = touch;
-    LSlyrY = std::clamp(wanted, topScroll, bottomScroll);
-    if (!scrollLayer->isBusy() && LSlyrY == wanted)
-        scrollLayer->setY(wanted);
+    if (scrollLayer->isBusy())
+        return;
+    // A move past an end takes the map to that end, however quick the swipe.
+    scrollLayer->setY(std::clamp(scrollLayer->y() + rise, topScroll, bottomScroll));
+    LSlyrY = scrollLayer->y();
 }
 
 void LevelScreen::onTouchesEnded(Point touch)
