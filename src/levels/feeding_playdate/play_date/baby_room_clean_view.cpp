@@ -18,7 +18,7 @@ struct Chore {
 
 constexpr std::array<Chore, 7> chores{{
     {{400, 202}, 1, {268, 128}},
-    {{399, 620}, 2, {402, 603}, 2, "Brush.mp3", 0.68f},
+    {{399, 620}, 2, {402, 622}, 2, "Brush.mp3", 0.68f}, // its box is cut to the dirt in the hair, 19 above (402, 603)
     {{568, 788}},
     {{717, 616}, 3, {706, 625}, 0, "NFI_towel.mp3", 0.71f},
     {{259, 549}},
