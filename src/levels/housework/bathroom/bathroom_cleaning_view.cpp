@@ -17,7 +17,8 @@ BathRoomCleaningView::BathRoomCleaningView() : LevelView("BathRoomCleaningView")
     addTubAndFloor();
     addTools();
     addHandWash();
-    while (hintArrows.size() < floorDirt.size())
+    // One for each thing of the largest group that is pointed at at once.
+    while (hintArrows.size() < std::max({fallenObjects.size(), newTiles.size(), floorDirt.size()}))
         hintArrows.push_back(add<BobbingArrow>(10));
     rubSound = add<ThrottledSound>(0, ThrottledSound::AtWindowEnd::Cut);
 
@@ -31,22 +32,22 @@ BathRoomCleaningView::Plan BathRoomCleaningView::planOf(Task task) const
     using View = BathRoomCleaningView;
     // clang-format off
     switch (task) {
-    case Task::SprayGlass:    return {&View::sprayGlass, sprayTool,     glassFoam};
-    case Task::WipeGlass:     return {&View::wipeGlass,  wiperTool,     glassFoam};
-    case Task::ScrubWall:     return {&View::scrubWall,  wallScrubTool, wallCrack};
-    case Task::SoapTub:       return {&View::soapTub,    tubScrubTool,  tub};
-    case Task::WipeTub:       return {&View::wipeTub,    tubClothTool,  tub};
+    case Task::SprayGlass:    return {&View::sprayGlass, sprayTool,     glassFoam, intoTheBathroom};
+    case Task::WipeGlass:     return {&View::wipeGlass,  wiperTool,     glassFoam, intoTheBathroom};
+    case Task::ScrubWall:     return {&View::scrubWall,  wallScrubTool, wallCrack, intoTheBathroom};
+    case Task::SoapTub:       return {&View::soapTub,    tubScrubTool,  tub,       intoTheBathroom};
+    case Task::WipeTub:       return {&View::wipeTub,    tubClothTool,  tub,       intoTheBathroom};
     case Task::RemoveLeg:     return {.target = brokenTubLeg};
-    case Task::NailLeg:       return {&View::nailLeg,    hammerTool,    nail};
-    case Task::GlueCrack:     return {&View::glueCrack,  glueTool,      tubCrack};
+    case Task::NailLeg:       return {&View::nailLeg,    hammerTool,    nail,      intoTheBathroom};
+    case Task::GlueCrack:     return {&View::glueCrack,  glueTool,      tubCrack,  intoTheBathroom};
     case Task::PutThingsBack: return {&View::carryObject};
     case Task::LayTiles:      return {&View::carryTile};
     case Task::FitTap:        return {&View::fitTap,     newTap,        tapPlace};
-    case Task::MopFloor:      return {&View::mopFloor,   mopTool};
-    case Task::SoapHands:     return {&View::soapHands,  soapTool};
-    case Task::ScrubHands:    return {&View::scrubHands, handScrubTool};
+    case Task::MopFloor:      return {&View::mopFloor,   mopTool,       nullptr,   intoTheBathroom};
+    case Task::SoapHands:     return {&View::soapHands,  soapTool,      nullptr,   intoTheCloseUpFarOut};
+    case Task::ScrubHands:    return {&View::scrubHands, handScrubTool, nullptr,   intoTheCloseUpFarOut};
     case Task::RunWater:      return {.target = washTap};
-    case Task::DryHands:      return {&View::dryHands,   handTowel};
+    case Task::DryHands:      return {&View::dryHands,   handTowel,     nullptr,   intoTheCloseUp};
     case Task::Finished:      break;
     }
     // clang-format on
@@ -58,11 +59,10 @@ void BathRoomCleaningView::LevelFunction()
     if (taskNo != Task::SprayGlass)
         slideOutToolOf(static_cast<Task>(static_cast<int>(taskNo) - 1));
 
-    ImageNode* tool = planOf(taskNo).tool;
-    const bool slidesIn = tool && tool != newTap;
-    if (slidesIn)
-        tool->run(chain(wait(tool->parent() == handWashLayer ? 2 : 1), backOut(moveBy({-500, 0}, 1))));
-    after(slidesIn ? 2 : 0.5f, &BathRoomCleaningView::HintFunction);
+    const Plan plan = planOf(taskNo);
+    if (plan.slide)
+        plan.tool->run(chain(wait(plan.slide->waitToEnter), backOut(moveBy({-500, 0}, 1))));
+    after(plan.slide ? 2 : 0.5f, &BathRoomCleaningView::HintFunction);
 
     if (taskNo == Task::PutThingsBack) {
         glueMark->run(fadeOut(1));
@@ -76,12 +76,9 @@ void BathRoomCleaningView::LevelFunction()
 
 void BathRoomCleaningView::slideOutToolOf(Task task)
 {
-    ImageNode* tool = planOf(task).tool;
-    if (!tool || tool == newTap)
-        return;
-    const float distance = tool == soapTool || tool == handScrubTool ? 900 : 768;
-    // A tool that starts at the right edge would stop with its side still showing at the left one.
-    tool->run(chain(moveBy({-distance, 0}, 0.5f), hide()));
+    const Plan plan = planOf(task);
+    if (plan.slide)
+        plan.tool->run(chain(moveBy({-plan.slide->exitDistance, 0}, 0.5f), hide()));
 }
 
 void BathRoomCleaningView::finishTask(float nextAfter)
@@ -140,7 +137,7 @@ void BathRoomCleaningView::onTouchesBegan(Point touch)
 {
     ImageNode* tool = planOf(taskNo).tool;
     if (tool && canTouch(tool, touch))
-        pickUp(tool, tool->position());
+        pickUp(drag, tool, tool->position());
     else if (taskNo == Task::RemoveLeg)
         removeLeg(touch);
     else if (taskNo == Task::PutThingsBack)
@@ -175,12 +172,6 @@ void BathRoomCleaningView::onTouchesEnded(Point /*touch*/)
         objectPlaces[pickedIndex]->stopActions();
         objectPlaces[pickedIndex]->setOpacity(0);
     }
-}
-
-void BathRoomCleaningView::pickUp(ImageNode* thing, Point home)
-{
-    playEffect(pickUpSound);
-    drag.pickUp(thing, home);
 }
 
 bool BathRoomCleaningView::allDone(const Items& items)

@@ -41,7 +41,9 @@ RoomCleaningView::RoomCleaningView() : LevelView("RoomCleaningView")
         "RC_DustBin_Dust_{}.png",
         {{506, 528}, {423, 183}, {571, 261}, {616, 356}, {730, 281}, {398, 323}, {719, 143}, {207, 629}, {384, 249}});
     addToolsAndContainers();
-    while (arrows.size() < binGarbage.size())
+    const std::size_t mostMess =
+        std::max({dustPatches.size(), floorStains.size(), spiderWebs.size(), boxGarbage.size(), binGarbage.size()});
+    while (arrows.size() < mostMess)
         arrows.push_back(add<BobbingArrow>());
 
     after(2, &RoomCleaningView::LevelFunction);
