@@ -47,6 +47,9 @@ void ClothWashView::addIroningBoard()
 
 void ClothWashView::pickFrom(LaundryBasket& basket, Point touch)
 {
+    // Until the view of the step has come to the front and stands still, its basket is not what the child sees.
+    if (isPending(&ClothWashView::LevelFunction) || hangView->isBusy() || ironView->isBusy())
+        return;
     if (Garment* garment = basket.garmentAt(touch)) {
         picked = garment;
         pickedBasket = &basket;
