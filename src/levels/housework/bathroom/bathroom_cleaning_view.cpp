@@ -13,13 +13,16 @@ BathRoomCleaningView::BathRoomCleaningView() : LevelView("BathRoomCleaningView")
     background = addImage("BathRoomCleaningView_Bg.png", canvasCentre);
     toolProbe = addImage("BRC_ScrubSoap.png", canvasCentre);
     toolProbe->setScale(0.5f);
+    toolProbe->setVisible(false); // only its box counts
     addShelvesAndMirror();
     addTubAndFloor();
     addTools();
     addHandWash();
     // One for each thing of the largest group that is pointed at at once.
-    while (hintArrows.size() < std::max({fallenObjects.size(), newTiles.size(), floorDirt.size()}))
+    while (hintArrows.size() < std::max({fallenObjects.size(), newTiles.size(), floorDirt.size()})) {
         hintArrows.push_back(add<BobbingArrow>(10));
+        hintArrows.back()->setScaleY(arrowSquash);
+    }
     rubSound = add<ThrottledSound>(0, ThrottledSound::AtWindowEnd::Cut);
 
     LevelFunction();
@@ -122,7 +125,8 @@ void BathRoomCleaningView::hideHints()
 
 void BathRoomCleaningView::pointAt(const Node* target, std::size_t arrow)
 {
-    hintArrows[arrow]->pointAt(target->position() + Point{0, hintArrows[arrow]->height() / 2});
+    const float height = hintArrows[arrow]->height() * hintArrows[arrow]->scale().y;
+    hintArrows[arrow]->pointAt(target->position() + Point{0, height / 2});
 }
 
 void BathRoomCleaningView::pointAtUndone(const Items& items)
@@ -147,9 +151,11 @@ void BathRoomCleaningView::onTouchesBegan(Point touch)
     else if (taskNo == Task::RunWater)
         turnTap(touch);
 
-    // Caught on its way back: the rest of that glide would add to the next one and could carry it off the screen.
-    if (drag.isHolding())
+    if (drag.isHolding()) {
+        // Caught on its way back: the rest of that glide would add to the next one and could carry it off the screen.
         drag.held()->stopActions();
+        drag.held()->setDrawOrder(carriedOrder);
+    }
     HintFunction();
 }
 

@@ -63,6 +63,11 @@ private:
     using Images = std::vector<ImageNode*>;
 
     static constexpr float glideTime = 0.5f;
+    /// What the child carries passes in front of the scenery.
+    static constexpr int carriedOrder = 1;
+    /// The screen is not squashed for the tall window as most are: its arrows are, to keep their shape and fit
+    /// over the upper gap in the wall.
+    static constexpr float arrowSquash = 0.8f;
 
     // bathroom_layout.cpp: what is on stage.
     void addShelvesAndMirror();

@@ -120,7 +120,6 @@ void BathRoomCleaningView::pickUpObject(Point touch)
             continue;
         pickUp(drag, object.node, object.start);
         pickedIndex = i;
-        object.node->setDrawOrder(1);
         objectPlaces[i]->run(forever(fadeTo(255, 1), fadeTo(100, 1)));
     }
 }
