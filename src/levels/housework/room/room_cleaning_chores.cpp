@@ -97,8 +97,8 @@ void RoomCleaningView::dropGarbage(ImageNode* item)
 void RoomCleaningView::dropIntoBox(ImageNode* toy)
 {
     toy->run(chain(moveTo(boxes[1]->position() + Point{0, 80}, tossTime), hide()));
-    if (toy == boxGarbage.front().node)
-        boxes[1]->run(chain(wait(tossTime), show()));
+    ImageNode* const showsInTheBox = toy == boxGarbage.front().node ? boxes[1] : boxes[2];
+    showsInTheBox->run(chain(wait(tossTime), show()));
 }
 
 void RoomCleaningView::dropIntoDustbin(ImageNode* litter)

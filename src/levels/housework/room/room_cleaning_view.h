@@ -72,7 +72,7 @@ private:
     Tool mop{"RC_Mop_1.png", "RC_Mop_2.png", {25, 460}};
     Tool broom{"RC_Broom_1.png", "RC_Broom_2.png", {280, 451}};
     Tool cloth{"RC_Cloth_1.png", "RC_Cloth_2.png", {127, 648}};
-    std::array<ImageNode*, 2> boxes{};    ///< empty, and with the teddy in it
+    std::array<ImageNode*, 3> boxes{};    ///< empty, and what shows over it: the teddy in it, the ball in it
     std::array<ImageNode*, 2> dustbins{}; ///< front and back
     std::vector<BobbingArrow*> arrows;    ///< one for each piece of a phase's mess
     ImageNode* toolHitBox = nullptr;      ///< the head of the broom or the mop
