@@ -145,7 +145,7 @@ void Toy_Repair_View::returnTool()
         playEffect("put.mp3");
     if (missed != Job::Glue && missed != Job::Scrub)
         tool()->setDrawOrder(2);
-    missed == Job::Stitch ? pointAtWork() : pointAtTool();
+    pointAtTool(); // where it waits, for the needle too
 
     if (missed == Job::Drill || missed == Job::Scrub) {
         drag.release()->setPosition(toolRest);

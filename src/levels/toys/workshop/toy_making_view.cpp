@@ -93,7 +93,7 @@ void Toy_Making_View::onTouchesEnded(Point /*touch*/)
     if (!drag.isHolding())
         return;
 
-    if (step == Step::Pin && heldPin.boxed->overlaps(heldPin.inCorner))
+    if (step == Step::Pin && heldPin->boxed->overlaps(heldPin->inCorner))
         placePin();
     else if (step == Step::Pin)
         returnPin();
@@ -121,7 +121,7 @@ void Toy_Making_View::toolincoming(Step next)
             for (const Pin& pin : pins)
                 pin.boxed->setScale(1);
         }));
-        pointAt(boxSpots.front(), atTool);
+        pointAtBoxedPin();
     } else {
         needle->run(moveTo(toolSpot, 1));
         pointAt(toolSpot, atTool, 1);

@@ -21,6 +21,7 @@ private:
     struct Pin {
         ImageNode* boxed = nullptr;
         ImageNode* inCorner = nullptr; ///< faint while it shows where the boxed pin goes
+        bool placed = false;
     };
 
     static constexpr Point clothCentre{387, 676};
@@ -55,6 +56,8 @@ private:
     void placePin();
     void returnPin();
     void pinPlaced();
+    /// The hand points at the first pin still in the box, whichever the child took before it.
+    void pointAtBoxedPin();
 
     void sewSeam();
     void seamSewn();
@@ -81,7 +84,7 @@ private:
     Step step = Step::Cut;
     bool toolIsFree = true; ///< neither at work nor on its way back from a miss
     int ironingMovesLeft = 128;
-    Pin heldPin;
+    Pin* heldPin = nullptr;
     std::size_t pinCount = 0;  ///< placed so far
     std::size_t seamCount = 0; ///< sewn so far
 };
