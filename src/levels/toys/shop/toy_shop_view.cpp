@@ -128,14 +128,7 @@ void ToyShopView::dimPageButtons()
 
 void ToyShopView::pickUpToy(Point touch)
 {
-    const auto toy = std::find_if(toys.rbegin(), toys.rend(), [&](const Toy& each) {
-        return !each.bought && each.image->contains(touch) && !each.image->isBusy();
-    });
-    if (toy == toys.rend())
-        return;
-    playEffect("toolPickup.mp3");
-    toy->image->setDrawOrder(InHand);
-    drag.pickUp(toy->image, toy->image->position());
+    sunny::pickUpToy(drag, toys, touch, InHand, [](const Toy& toy) { return !toy.bought; });
 }
 
 void ToyShopView::dropToy()
