@@ -48,7 +48,9 @@ void Toy_Making_View::ironAt(Point tip)
     tipMarker->setPosition(tip);
     if (!tipMarker->overlaps(clothMarker))
         return;
-    if (--ironingMovesLeft > 0) {
+    --ironingMovesLeft;
+    creases->setOpacity(255 * ironingMovesLeft / ironingMoves);
+    if (ironingMovesLeft > 0) {
         steam->play("iron_steam.mp3", 7.84f);
         return;
     }

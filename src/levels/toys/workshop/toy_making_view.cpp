@@ -9,6 +9,8 @@ namespace {
 /// The iron's picture is mostly cord, so its centre lies far to the right of its tip.
 constexpr Point ironGrip{450, 0};
 constexpr Point ironSpot{775, 213};
+/// The bursts show over the decoration stage too: the last seam's stars fall as it opens.
+constexpr int burstOrder = 65;
 
 } // namespace
 
@@ -21,6 +23,7 @@ Toy_Making_View::Toy_Making_View() : WorkshopView("Toy_Making_View", "TWD : ToyM
     addTools();
     decorationLayer = add<TeddyDecoration>(60);
     decorationLayer->setVisible(false);
+    particles->setDrawOrder(burstOrder);
     steam = add<ThrottledSound>(0, ThrottledSound::AtWindowEnd::Cut);
 
     toolincoming(Step::Cut);
@@ -35,6 +38,7 @@ void Toy_Making_View::addCloth()
         cottons.push_back(addImage("Toy_Making_Cotton.png", spot - Point{1000, 0}));
 
     cloth = addImage("Toy_Making_Cloth.png", clothCentre);
+    creases = addImage("Toy_Making_Creases.png", clothCentre);
     stitchGauge = add<ProgressGauge>(0, "Toy_Making_Dotted.png", Fill::Clockwise);
     stitchGauge->setPosition({388, 679});
 

@@ -69,6 +69,7 @@ private:
 
     ImageNode* nextButton;
     ImageNode* cloth;
+    ImageNode* creases; ///< fade as the cloth is ironed
     ProgressGauge* stitchGauge;
     ImageNode* tipMarker;
     ImageNode* clothMarker;
@@ -83,7 +84,8 @@ private:
 
     Step step = Step::Cut;
     bool toolIsFree = true; ///< neither at work nor on its way back from a miss
-    int ironingMovesLeft = 128;
+    static constexpr int ironingMoves = 128;
+    int ironingMovesLeft = ironingMoves;
     Pin* heldPin = nullptr;
     std::size_t pinCount = 0;  ///< placed so far
     std::size_t seamCount = 0; ///< sewn so far
