@@ -18,27 +18,19 @@ constexpr Point basketPlace{384, 195};
 
 enum DrawOrder { PutBack = 1, InBasket = 5, BasketFront = 10, InHand = 20, Checkout = 30 };
 
-/// Where each toy lies in the basket, in the order bought: five at the back, four before them and three in front,
-/// each row higher than the one before it and each toy between two behind, so that every toy shows.
+/// Where each toy lies in the basket, in the order bought: five at the back, four before them and three in front.
+/// A row further back stands higher, and each toy between two behind it, so that every toy shows.
 struct BasketPlace {
     Point position;
     int row; ///< 0 at the back
 };
 constexpr float inBasketScale = 0.5f;
+// clang-format off
 constexpr std::array<BasketPlace, shelfPlaces> basketPlaces{{
-    {{384, 250}, 0},
-    {{320, 250}, 0},
-    {{448, 250}, 0},
-    {{256, 250}, 0},
-    {{512, 250}, 0},
-    {{352, 225}, 1},
-    {{416, 225}, 1},
-    {{288, 225}, 1},
-    {{480, 225}, 1},
-    {{384, 200}, 2},
-    {{320, 200}, 2},
-    {{448, 200}, 2},
-}};
+    {{384, 250}, 0}, {{320, 250}, 0}, {{448, 250}, 0}, {{256, 250}, 0}, {{512, 250}, 0},
+    {{352, 225}, 1}, {{416, 225}, 1}, {{288, 225}, 1}, {{480, 225}, 1},
+    {{384, 200}, 2}, {{320, 200}, 2}, {{448, 200}, 2}}};
+// clang-format on
 
 ImageNode* addPriceTag(ImageNode* toy, int price)
 {

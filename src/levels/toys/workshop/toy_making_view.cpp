@@ -9,8 +9,6 @@ namespace {
 /// The iron's picture is mostly cord, so its centre lies far to the right of its tip.
 constexpr Point ironGrip{450, 0};
 constexpr Point ironSpot{775, 213};
-/// The bursts show over the decoration stage too: the last seam's stars fall as it opens.
-constexpr int burstOrder = 65;
 
 } // namespace
 

@@ -32,6 +32,8 @@ private:
     static constexpr std::array<Point, 6> cottonSpots{
         {{94, 851}, {129, 821}, {69, 806}, {119, 777}, {68, 754}, {136, 879}}};
 
+    /// Over the decoration stage too, where the last seam's stars fall as it opens.
+    static constexpr int burstOrder = 65;
     /// How the hand is turned when it points at a tool, and at the tool's target.
     static constexpr float atTool = -60;
     static constexpr float atTarget = -70;
