@@ -5,6 +5,8 @@
 #include "levels/feeding_playdate/feeding/milk_view.h"
 #include "platform/particles/particle_emitter.h"
 
+#include <algorithm>
+
 namespace sunny {
 namespace {
 
@@ -13,6 +15,8 @@ constexpr Point bottlePlace = onShelf(96, 191);
 /// The blanket is back when it reaches one of these.
 constexpr Rect reachedWhileDragging{0, 550 - 4 * I5_Height, 500, 500};
 constexpr Rect reachedOnRelease{0, 420, 500, 500};
+/// However far the child pulls the blanket aside, this much of it stays on the canvas each way, to take hold of.
+constexpr float stillInSight = 80;
 constexpr int subLayerOrder = 100;
 
 } // namespace
@@ -53,8 +57,8 @@ SleepView::SleepView() : LevelView("SleepView")
 
 void SleepView::onTouchesBegan(Point touch)
 {
-    // Home is off while a sub-layer comes, stays and goes, and once it has been pressed to leave.
-    if (tapLocked || !settingPanel->buttonGroup->isEnabled())
+    // Home on the bedroom itself turns the panel's buttons off for good: the child is on the way to the map.
+    if (isSubView || tapLocked || !settingPanel->buttonGroup->isEnabled())
         return;
     if (isBlanketOff) {
         if (blanket->contains(touch))
@@ -75,15 +79,19 @@ void SleepView::onTouchesMoved(Point touch)
     if (blanket->boundingBox().intersects(reachedWhileDragging))
         tuckIn();
     else if (blanket->y() < 65)
-        drag.release()->setY(70);
+        letGo()->setY(70);
     else
-        drag.follow(touch);
+        pullBlanket(touch);
 }
 
 void SleepView::onTouchesEnded(Point /*touch*/)
 {
-    if (drag.release() && blanket->boundingBox().intersects(reachedOnRelease))
+    if (!drag.isHolding())
+        return;
+    if (blanket->boundingBox().intersects(reachedOnRelease))
         tuckIn();
+    else
+        letGo();
 }
 
 void SleepView::onKeyReleased()
@@ -127,6 +135,23 @@ void SleepView::grabBlanket(Point touch)
     blanketHint->setVisible(false);
 }
 
+void SleepView::pullBlanket(Point touch)
+{
+    drag.follow(touch);
+    const Point canvasLow = fromCanvas({0, 0});
+    const Point canvasHigh = fromCanvas({canvasSize.width, canvasSize.height});
+    const Rect box = blanket->boundingBox();
+    const Point reach{box.width / 2 - stillInSight, box.height / 2 - stillInSight};
+    blanket->setPosition({std::clamp(blanket->x(), canvasLow.x - reach.x, canvasHigh.x + reach.x),
+                          std::clamp(blanket->y(), canvasLow.y - reach.y, canvasHigh.y + reach.y)});
+}
+
+ImageNode* SleepView::letGo()
+{
+    after(0.4f, &SleepView::showBlanketHint);
+    return drag.release();
+}
+
 void SleepView::tuckIn()
 {
     isBlanketOff = false;
@@ -142,8 +167,9 @@ void SleepView::tapShelfItem(ImageNode* item, void (SleepView::*open)())
 {
     stopAllEffects();
     cancel(&SleepView::Blenket_Move);
+    cancel(&SleepView::Entry_Sound); // the child would be asleep in the sub-layer; it sounds when the bedroom is back
     isSubView = true;
-    settingPanel->buttonGroup->setEnabled(false);
+    settingPanel->buttonGroup->setEnabled(false); // nor can home leave under the coming sub-layer
     playEffect("Tap button.mp3");
     item->run(chain(pressBounce(0.9f, 0.1f), call(this, open)));
 }
