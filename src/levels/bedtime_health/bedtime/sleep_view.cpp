@@ -10,8 +10,6 @@
 namespace sunny {
 namespace {
 
-constexpr Point blanketOn{408, 260};
-constexpr Point bottlePlace = onShelf(96, 191);
 /// The blanket is back when it reaches one of these.
 constexpr Rect reachedWhileDragging{0, 550 - 4 * I5_Height, 500, 500};
 constexpr Rect reachedOnRelease{0, 420, 500, 500};
@@ -28,7 +26,6 @@ SleepView::SleepView() : LevelView("SleepView")
     addKit();
 
     room = addNursery(this, 80);
-    room.bed->setScaleY(1.3f);
     actOut(room.baby, "Sleep_step_2", true);
     startSleepingSound();
 
@@ -39,11 +36,11 @@ SleepView::SleepView() : LevelView("SleepView")
     lipsBottle->setVisible(false);
     Z_Par = addEmitter(this, "Z.plist", {485, 638}, 1);
 
-    blanket = addImage("Sleeping_blanket_left.png", blanketOn);
-    addShelf(this)->setScaleY(1.04f);
-    shelfMilkBottle = addImage("Sleeping_MilkBottol.png", bottlePlace);
-    shelfBrush = addImage("Sleeping_Brush_Paste.png", onShelf(368, 165));
-    shelfBook = addImage("Sleeping_Book.png", onShelf(639, 120));
+    blanket = addBlanket(this);
+    const Shelf shelf = addShelf(this);
+    shelfMilkBottle = shelf.milkBottle;
+    shelfBrush = shelf.brush;
+    shelfBook = shelf.book;
 
     blanketHint = addImage("Shape 3.png", {373, 326});
     blanketHint->setScale(0.5f);
@@ -130,7 +127,7 @@ void SleepView::showBlanketHint()
 void SleepView::grabBlanket(Point touch)
 {
     playEffect("Tap button.mp3");
-    drag.pickUp(blanket, blanketOn, blanket->position() - touch);
+    drag.pickUp(blanket, blanketOnChild, blanket->position() - touch);
     cancel(&SleepView::showBlanketHint);
     blanketHint->setVisible(false);
 }
@@ -157,7 +154,7 @@ void SleepView::tuckIn()
     isBlanketOff = false;
     drag.release();
     blanket->stopActions(); // the rest of a kick would leave it askew
-    blanket->run(moveTo(blanketOn, 0.3f));
+    blanket->run(moveTo(blanketOnChild, 0.3f));
     BlenketMove_schedule();
 }
 
@@ -237,7 +234,7 @@ void SleepView::milk_action()
 
     shelfMilkBottle->setPicture("FV_iconmilk-bottel 1.png");
     shelfMilkBottle->run(chain(wait(1), moveTo({372, 472}, 1), hide(), changeImage("Sleeping_MilkBottol.png"), wait(2),
-                               show(), moveTo(bottlePlace, 1)));
+                               show(), moveTo(milkBottleOnShelf, 1)));
     lipsBottle->run(chain(wait(2), show(), frames("img_MilkBottle{}.png", 1, 4, 0.5f), hide()));
     run(chain(wait(2), soundFor(forChild("Boy_Drink.mp3", "Baby_Drink.mp3"), 2)));
     particles->ResetParticle(false, {380, 486}, 4);
