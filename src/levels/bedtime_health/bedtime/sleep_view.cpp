@@ -13,8 +13,9 @@ namespace {
 /// The blanket is back when it reaches one of these.
 constexpr Rect reachedWhileDragging{0, 550 - 4 * I5_Height, 500, 500};
 constexpr Rect reachedOnRelease{0, 420, 500, 500};
-/// However far the child pulls the blanket aside, this much of it stays on the canvas each way, to take hold of.
-constexpr float stillInSight = 80;
+/// However far the child pulls the blanket aside, this much of its box stays on the canvas each way. The box runs
+/// 47 points past the rounded right end of the drawing, so at least 80 points of blanket are left to take hold of.
+constexpr float stillInSight = 160;
 constexpr int subLayerOrder = 100;
 
 } // namespace
