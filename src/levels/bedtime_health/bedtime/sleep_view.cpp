@@ -165,7 +165,7 @@ void SleepView::tapShelfItem(ImageNode* item, void (SleepView::*open)())
 {
     stopAllEffects();
     cancel(&SleepView::Blenket_Move);
-    cancel(&SleepView::Entry_Sound); // the child would be asleep in the sub-layer; it sounds when the bedroom is back
+    cancel(&SleepView::Entry_Sound); // the sleeping sound waits until the bedroom is in front again
     isSubView = true;
     settingPanel->buttonGroup->setEnabled(false); // nor can home leave under the coming sub-layer
     playEffect("Tap button.mp3");
