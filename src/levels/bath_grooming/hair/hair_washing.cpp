@@ -7,8 +7,6 @@ namespace sunny {
 
 namespace {
 
-/// The shower and the dryer both point to the left of the finger.
-constexpr Point reach{-100, 0};
 constexpr float hissSeconds = 0.9f;
 
 } // namespace
@@ -19,10 +17,9 @@ std::span<ImageNode* const> HairCleaningView::crownDrops() const
     return std::span(waterDrops).first(4);
 }
 
-void HairCleaningView::aimShower(Point touch)
+void HairCleaningView::aimShower()
 {
-    showerZone->setPosition(touch + reach);
-    spray->setPosition(touch + Point{-69, 60});
+    spray->setPosition(tools[Shower]->position() + Point{-69, 60});
 }
 
 void HairCleaningView::finishShower()
@@ -34,8 +31,9 @@ void HairCleaningView::finishShower()
 
 void HairCleaningView::wetHair()
 {
+    const Rect water = reachOf(Shower);
     for (ImageNode* drop : crownDrops()) {
-        if (showerZone->overlaps(drop) && drop->opacity() < 255) {
+        if (water.intersects(drop->boundingBox()) && drop->opacity() < 255) {
             rubOn(drop, strokeOpacity);
             workSound->play("Shower.mp3", hissSeconds);
         }
@@ -49,8 +47,9 @@ void HairCleaningView::wetHair()
 
 void HairCleaningView::rinse()
 {
+    const Rect water = reachOf(Shower);
     for (ImageNode* bubble : foam) {
-        if (showerZone->overlaps(bubble) && bubble->opacity() > 0) {
+        if (water.intersects(bubble->boundingBox()) && bubble->opacity() > 0) {
             rubAway(bubble, strokeOpacity);
             workSound->play("Shower.mp3", hissSeconds);
         }
@@ -61,7 +60,7 @@ void HairCleaningView::rinse()
 
 void HairCleaningView::squeezeShampoo()
 {
-    if (ImageNode* dab = shampooDrops.takeUnder(drag.held()))
+    if (ImageNode* dab = shampooDrops.takeUnder(reachOf(ShampooBottle)))
         squeezeOnto(dab, {-100, -50}, "HCV_shampoo_Use_2.png", "HCV_shampoo_Use_1.png");
     if (shampooDrops.waiting.empty())
         finishStep(dabSeconds);
@@ -69,7 +68,7 @@ void HairCleaningView::squeezeShampoo()
 
 void HairCleaningView::squeezeConditioner()
 {
-    if (ImageNode* dab = conditionerDrops.takeUnder(drag.held()))
+    if (ImageNode* dab = conditionerDrops.takeUnder(reachOf(ConditionerTube)))
         squeezeOnto(dab, {-100, 0}, "HCV_ConditionerUse.png", "HCV_Tool_6.png");
     if (conditionerDrops.waiting.empty())
         finishStep(dabSeconds);
@@ -81,7 +80,7 @@ void HairCleaningView::squeezeOnto(ImageNode* dab, Point standOff, std::string_v
     const Point home = drag.home();
     ImageNode* dispenser = drag.release();
     dispenser->run(chain(moveTo(dab->position() + standOff, 0.5f), changeImage(squeezed), wait(1), changeImage(relaxed),
-                         moveTo(home, 0.5f)));
+                         moveTo(home, 0.5f), call(this, &HairCleaningView::hintAgain)));
     dab->run(chain(wait(0.5f), sound("handwash-squeeze-liquid.mp3"), scaleTo(1, 1)));
 }
 
@@ -97,11 +96,11 @@ void HairCleaningView::lather()
         finishRubbing();
 }
 
-void HairCleaningView::blowDry(Point touch)
+void HairCleaningView::blowDry()
 {
-    showerZone->setPosition(touch + reach);
+    const Rect draught = reachOf(Dryer);
     for (ImageNode* drop : waterDrops) {
-        if (!showerZone->contains(drop->position()) || drop->opacity() == 0)
+        if (!draught.contains(drop->position()) || drop->opacity() == 0)
             continue;
         rubAway(drop, strokeOpacity);
         if (workSound->play("HairDryerSound.mp3", hissSeconds))
