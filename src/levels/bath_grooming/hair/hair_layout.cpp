@@ -119,6 +119,8 @@ void HairCleaningView::addTools()
 
     for (std::size_t tool = 0; tool < tools.size(); ++tool)
         tools[tool] = addImage(named("HCV_Tool_{}.png", tool + 1), toolHomes[tool]);
+    tools[GelJar]->setPicture(
+        forChild<std::string_view>("HCV_Tool_3.png", "HCV_Tool_3_Girl.png")); // her face on the label
     for (Tool stylingTool : {Comb, OilBottle, GelJar})
         tools[stylingTool]->setScale(0);
 
