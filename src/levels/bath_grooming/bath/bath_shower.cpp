@@ -23,6 +23,7 @@ void BathScreen::takeShower()
 {
     TapSound();
     currentTool = Tool::Shower;
+    drag.pickUp(showerHead, showerHome);
     showerHead->run(pressBounce(0.9f, 0.1f));
     showerShadow->setVisible(false);
     showerWater->restart();
@@ -37,7 +38,7 @@ void BathScreen::rinse(Point touch)
         hangUpShower();
         return;
     }
-    showerHead->setPosition(touch);
+    drag.follow(touch);
     showerWater->setPosition(touch - Point{0, 220});
     splashBox->setPosition(touch - Point{0, 300});
 
@@ -56,7 +57,7 @@ void BathScreen::hangUpShower()
 {
     Tool_Idel();
     lockFor(flightLockSeconds);
-    showerHead->run(moveTo(showerHome, flightSeconds));
+    drag.glideHome(flightSeconds);
     showerShadow->run(chain(wait(flightSeconds), show()));
     showerWater->stop();
     showerWater->setPosition(waterHome);

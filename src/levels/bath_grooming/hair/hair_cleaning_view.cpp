@@ -144,7 +144,7 @@ void HairCleaningView::onTouchesBegan(Point touch)
     hintLayer->HideHint();
     drag.pickUp(tools[tool], homeOf(tool));
     if (tool == Shower)
-        spray->setVisible(true);
+        showerWater->setVisible(true);
     if (tool == ShampooBottle)
         tools[tool]->setPicture("HCV_shampoo_Use_1.png");
     playEffect("tool_pick_up.mp3");
@@ -160,8 +160,8 @@ void HairCleaningView::onTouchesMoved(Point touch)
 
 void HairCleaningView::onTouchesEnded(Point /*touch*/)
 {
-    spray->setVisible(false);
-    spray->setPosition(offStage);
+    showerWater->setVisible(false);
+    showerWater->setPosition(offStage);
     if (!drag.isHolding())
         return;
     if (drag.held() == tools[ShampooBottle])
@@ -181,8 +181,8 @@ void HairCleaningView::useTool(Point touch)
     case Step::Wet: aimShower(); return wetHair();
     case Step::RinseShampoo:
     case Step::RinseConditioner: aimShower(); return rinse();
-    case Step::Shampoo: return squeezeShampoo();
-    case Step::Condition: return squeezeConditioner();
+    case Step::Shampoo: return squeeze(shampooPour);
+    case Step::Condition: return squeeze(conditionerPour);
     case Step::Dry: return blowDry();
     case Step::Comb: return combHair();
     case Step::Oil: return dripOil();
@@ -201,9 +201,9 @@ void HairCleaningView::useHand(Point touch)
     if (lathers)
         lather();
     else if (step == Step::RubOil)
-        rubIn(oilSpreads, "lotion-rub.mp3", 51, 250);
+        rubInOil();
     else
-        rubIn(gelSpots, "Soap rub.mp3", -125, 0);
+        rubInGel();
 }
 
 void HairCleaningView::finishRubbing()

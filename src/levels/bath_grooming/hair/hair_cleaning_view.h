@@ -90,11 +90,20 @@ private:
     // hair_washing.cpp
     void aimShower();
     void finishShower();
+    void putAwayAndGoOn();
     void wetHair();
     void rinse();
-    void squeezeShampoo();
-    void squeezeConditioner();
-    void squeezeOnto(ImageNode* dab, Point standOff, std::string_view squeezed, std::string_view relaxed);
+    /// How a bottle pours: its dabs, where it stands beside the dab, and its pictures while squeezing and after.
+    struct Pour {
+        Tool bottle;
+        Dabs HairCleaningView::*dabs;
+        Point standOff;
+        std::string_view squeezing;
+        std::string_view resting;
+    };
+    static const Pour shampooPour;
+    static const Pour conditionerPour;
+    void squeeze(const Pour& pour);
     void lather();
     void blowDry();
     std::span<ImageNode* const> crownDrops() const;
@@ -104,6 +113,8 @@ private:
     void combHair();
     void dripOil();
     void spreadGel(Point touch);
+    void rubInOil();
+    void rubInGel();
     void rubIn(const Dabs& dabs, std::string_view effect, int sheenEach, int sheenAtEnd);
     void offerStyles();
     void wearStyle(int number);
@@ -129,7 +140,7 @@ private:
     ImageNode* oilDrop = nullptr;
     ImageNode* gelBlob = nullptr;
 
-    ParticleEmitter* spray = nullptr;
+    ParticleEmitter* showerWater = nullptr;
     ImageNode* dryerGlow = nullptr;
     ImageNode* rubHand = nullptr;
     ImageNode* rubHintHand = nullptr;

@@ -124,9 +124,9 @@ void HairCleaningView::addTools()
     for (Tool stylingTool : {Comb, OilBottle, GelJar})
         tools[stylingTool]->setScale(0);
 
-    spray = addEmitter(this, "showerParticles.plist", offStage);
-    spray->setEndless();
-    spray->setVisible(false);
+    showerWater = addEmitter(this, "showerParticles.plist", offStage);
+    showerWater->setEndless();
+    showerWater->setVisible(false);
     rubHand = addImage("HCV_Hand.png", offStage);
     rubHand->setFlippedX(true);
     dryerGlow = tools[Dryer]->addImage("HCV_HairDryerEffect.png", {-80, 140});

@@ -59,6 +59,26 @@ void HairCleaningView::spreadGel(Point touch)
     }
 }
 
+namespace {
+
+// The oil's sheen grows with each spread rubbed in, to nearly full; each spot of gel then takes half of it.
+constexpr int sheenPerOilSpread = 51;
+constexpr int oiledSheen = 250;
+constexpr int sheenPerGelSpot = -125;
+constexpr int geledSheen = 0;
+
+} // namespace
+
+void HairCleaningView::rubInOil()
+{
+    rubIn(oilSpreads, "lotion-rub.mp3", sheenPerOilSpread, oiledSheen);
+}
+
+void HairCleaningView::rubInGel()
+{
+    rubIn(gelSpots, "Soap rub.mp3", sheenPerGelSpot, geledSheen);
+}
+
 /// Each dab that is rubbed away changes the hair's sheen: oil gives it, gel takes it.
 void HairCleaningView::rubIn(const Dabs& dabs, std::string_view effect, int sheenEach, int sheenAtEnd)
 {
