@@ -13,8 +13,9 @@ constexpr float lowestShower = 4 * I5_Height + 465;
 void BathScreen::addShower()
 {
     showerHead = addImage("Bath_Use_Item6.png", showerHome);
-    showerHead->setAnchor({0.5, 0.25});
+    showerHead->setAnchor({0.5, 0.675}); // where the hose meets the head
     showerShadow = showerHead->addImage("Bath_shower_shedow.png", variant.showerShadow, -1);
+    showerHead->addImage("Bath_shower_hose.png", {105, 512}, -1);
     showerWater = addEmitter(this, "shower_view1_particle.plist", waterHome);
     showerWater->stop();
 }

@@ -37,7 +37,7 @@ struct BathVariant {
 inline constexpr BathVariant boysBath{
     .className = "BathView1",
     .happyVoice = "Boy_Happy.mp3",
-    .showerShadow = {170, 400},
+    .showerShadow = {125, 347},
     .markerScale = 2,
     .soap = {.grip = {0, 165}, .reach = {-10, 150}},
     .dropsToWipe = 36,
@@ -58,7 +58,7 @@ inline constexpr BathVariant boysBath{
 inline constexpr BathVariant girlsBath{
     .className = "BathView",
     .happyVoice = "Baby_Happy.mp3",
-    .showerShadow = {204, 345},
+    .showerShadow = {159, 292},
     .markerScale = 3,
     .soap = {.grip = {0, 150}, .reach = {-10, 165}},
     .dropsToWipe = 37,
