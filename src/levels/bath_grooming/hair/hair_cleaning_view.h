@@ -56,6 +56,7 @@ private:
     static constexpr int dimmedOpacity = 150;
     /// How long the last dab takes to land before it may be rubbed in.
     static constexpr float dabSeconds = 2;
+    /// How long a tool that is let go takes to glide home.
     static constexpr float homeSeconds = 0.5f;
 
     // hair_layout.cpp
