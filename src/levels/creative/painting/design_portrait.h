@@ -50,6 +50,7 @@ private:
     void Rainbow_Color_Menu_Method(ImageButton& sender);
     void Paint_Close_Method();
     void slideKnob(float x);
+    void tintPreview();
 
     // The sticker panel.
     void Create_StickerView();

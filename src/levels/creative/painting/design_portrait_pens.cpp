@@ -134,6 +134,7 @@ void Design_Portrait::Main_Button_Method(Pen chosen)
     if (chosen == Pen::TwoColour)
         wideBrush.setTint(colours.paired);
     pen = chosen;
+    tintPreview();
     Button_Animation(selectedColour);
 }
 
@@ -181,6 +182,7 @@ void Design_Portrait::Rainbow_Color_Menu_Method(ImageButton& sender)
     if (paintPanel->isAtRest())
         paintPanel->closeAfterChoice();
     pen = Pen::Rainbow;
+    tintPreview();
 }
 
 void Design_Portrait::Paint_Close_Method()
@@ -190,6 +192,17 @@ void Design_Portrait::Paint_Close_Method()
         return;
     TapSound();
     paintPanel->dismiss();
+}
+
+/// The dab in the slider's well shows the colour that a line would take now: the highlighter's is its rim's.
+void Design_Portrait::tintPreview()
+{
+    if (pen == Pen::Rainbow)
+        brushPreview->setTint(rainbowColour);
+    else if (pen == Pen::Highlighter)
+        brushPreview->setTint(palette[rimColour].main);
+    else
+        brushPreview->setTint(palette[strokeColour].main);
 }
 
 void Design_Portrait::slideKnob(float x)
