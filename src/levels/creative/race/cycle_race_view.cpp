@@ -40,12 +40,14 @@ void CycleRaceView::buildTrack()
     finish = track->addImage("CycleRaceView_Finish.png", {});
     finish->setPosition({track->lapLength() + 2000, finish->height() / 2});
 
-    // Small enough that the boy's face shows over the girl's helmet when the two are side by side.
-    constexpr float riderScale = 0.85f;
+    // The boy rides in the far lane, so he is the smaller; both are small enough that his face shows over her helmet
+    // when the two are side by side.
+    constexpr float farLaneScale = 0.8f;
+    constexpr float nearLaneScale = 0.9f;
     boy.image = track->addImage("CRV_BoyChar_1.png", {181, 485}, 1);
     girl.image = track->addImage("CRV_Girl_Char_1.png", {432, 340}, 5);
-    boy.image->setScale(riderScale);
-    girl.image->setScale(riderScale);
+    boy.image->setScale(farLaneScale);
+    girl.image->setScale(nearLaneScale);
     looseChain = girl.image->addImage("CRV_ChainOutSide.png", {146, 41});
     looseChain->setVisible(false);
 
