@@ -221,8 +221,9 @@ void MainScreen::share()
     lock();
     pictures().clear();
 
-    // The screen is drawn without its scene, so the banner's squash is not in the picture.
-    OffscreenCanvas photo;
+    // The screen is drawn without its scene, so the banner's squash is not in the picture; it has the shape that the
+    // player sees, so faces are not flattened.
+    OffscreenCanvas photo(surfaceShape);
     menu->setOpacity(0);
     playButton->setVisible(false);
     photo.paint(*this);
