@@ -110,22 +110,23 @@ void FruitMixer::halve()
 
 void FruitMixer::sliceLeft()
 {
-    cut(berry == Berry::Halved ? Berry::LeftSliced : Berry::Sliced, {265, 478});
-    firstGuide.line->setOpacity(0);
-    if (berry == Berry::Sliced)
-        finish();
-    else
-        demonstrate(0, showLastSwipe(downRight, 1.5f));
+    slice(Berry::LeftSliced, {265, 478}, firstGuide, showLastSwipe(downRight, 1.5f));
 }
 
 void FruitMixer::sliceRight()
 {
-    cut(berry == Berry::Halved ? Berry::RightSliced : Berry::Sliced, {521, 478});
-    rightGuide.line->setOpacity(0);
+    slice(Berry::RightSliced, {521, 478}, rightGuide, showLastSwipe(downLeft, 0.56f));
+}
+
+/// The first half to be sliced leaves the knife showing the other; the second finishes the strawberry.
+void FruitMixer::slice(Berry firstOfTwo, Point burst, const Guide& guide, const Action& showOtherHalf)
+{
+    cut(berry == Berry::Halved ? firstOfTwo : Berry::Sliced, burst);
+    guide.line->setOpacity(0);
     if (berry == Berry::Sliced)
         finish();
     else
-        demonstrate(0, showLastSwipe(downLeft, 0.56f));
+        demonstrate(0, showOtherHalf);
 }
 
 void FruitMixer::cut(Berry result, Point burst)

@@ -32,6 +32,7 @@ private:
     void halve();
     void sliceLeft();
     void sliceRight();
+    void slice(Berry firstOfTwo, Point burst, const Guide& guide, const Action& showOtherHalf);
     void cut(Berry result, Point burst);
     void demonstrate(float rotation, const Action& swipes);
     void finish();
