@@ -64,6 +64,7 @@ private:
     void rubSoap(Point touch);
     void rubShampoo(Point touch);
     void Tilt_Reset() { shakeBusy = false; }
+    void lather(const Rect& area, Overlays& bubbles, std::string_view rub, float rubSeconds);
     void rubTowel(Point touch);
     void rubPowder(Point touch);
     void rubSpray(Point touch);

@@ -90,11 +90,7 @@ Rect BathScreen::carry(Point touch)
 
 void BathScreen::rubSoap(Point touch)
 {
-    const Rect area = carry(touch);
-    if (child->soap.anyIn(area))
-        rubSound->play("Soap rub.mp3", 1.3f);
-    if (child->soap.setOneVisibleIn(area, true) != 0)
-        Check_Done();
+    lather(carry(touch), child->soap, "Soap rub.mp3", 1.3f);
 }
 
 void BathScreen::rubShampoo(Point touch)
@@ -105,9 +101,15 @@ void BathScreen::rubShampoo(Point touch)
         shelf(Tool::Shampoo).inHand->run(chain(moveBy({-2, 0}, 0.1f), moveBy({2, 0}, 0.1f)));
         after(0.3f, &BathScreen::Tilt_Reset);
     }
-    if (child->shampoo.anyIn(area))
-        rubSound->play("Baby Oil.mp3", 1.55f);
-    if (child->shampoo.setOneVisibleIn(area, true) != 0)
+    lather(area, child->shampoo, "Baby Oil.mp3", 1.55f);
+}
+
+/// Soap and shampoo leave a bubble where they are rubbed, and are heard over the bubbles they have left.
+void BathScreen::lather(const Rect& area, Overlays& bubbles, std::string_view rub, float rubSeconds)
+{
+    if (bubbles.anyIn(area))
+        rubSound->play(rub, rubSeconds);
+    if (bubbles.setOneVisibleIn(area, true) != 0)
         Check_Done();
 }
 
