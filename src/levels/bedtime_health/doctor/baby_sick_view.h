@@ -109,6 +109,7 @@ private:
 
     // Skin care.
     void aimTool(Point touch, Point tip);
+    std::vector<Wound*> giveCareUnderTool(Wound::Care care);
     void dabWounds(Point touch);
     void applyCream(Point touch);
     void dotCream(Point touch);

@@ -42,20 +42,30 @@ void BabySickView::aimTool(Point touch, Point tip)
     touchDot->setPosition(touch + tip);
 }
 
+/// The wounds under the tool's working end that are yet to have `care`, which they now have; their arrows go.
+std::vector<Wound*> BabySickView::giveCareUnderTool(Wound::Care care)
+{
+    std::vector<Wound*> tended;
+    for (int i = 0; i < SickBaby::woundCount; ++i) {
+        Wound& wound = babyLayer->wounds[i];
+        if (wound.care == care || !wound.scrape->overlaps(touchDot))
+            continue;
+        wound.care = care;
+        park(hintArrows[i]);
+        tended.push_back(&wound);
+    }
+    return tended;
+}
+
 void BabySickView::dabWounds(Point touch)
 {
     aimTool(touch, {0, 50});
-    for (int i = 0; i < SickBaby::woundCount; ++i) {
-        Wound& wound = babyLayer->wounds[i];
-        if (wound.care == Wound::Care::Cleaned || !wound.scrape->overlaps(touchDot))
-            continue;
-        wound.care = Wound::Care::Cleaned;
+    for (const Wound* wound : giveCareUnderTool(Wound::Care::Cleaned)) {
         ++woundsCleaned;
-        park(hintArrows[i]);
-        const Point below = wound.position() - Point{5, 67};
+        const Point below = wound->position() - Point{5, 67};
         toolImage()->run(chain(moveTo(below, 0.1f), jumpTo(below, 20, 1, 0.3f), sound("6.cotton rub.mp3")));
         gauge->advance(20, 0.1f, 0.3f);
-        burst(wound.position(), 0.5f);
+        burst(wound->position(), 0.5f);
     }
     if (woundsCleaned < SickBaby::woundCount)
         return;
@@ -109,14 +119,9 @@ void BabySickView::applyCream(Point touch)
 void BabySickView::dotCream(Point touch)
 {
     aimTool(touch, {-75, -70});
-    for (int i = 0; i < SickBaby::woundCount; ++i) {
-        Wound& wound = babyLayer->wounds[i];
-        if (wound.care == Wound::Care::Creamed || !wound.scrape->overlaps(touchDot))
-            continue;
-        wound.care = Wound::Care::Creamed;
+    for (const Wound* wound : giveCareUnderTool(Wound::Care::Creamed)) {
         ++creamDropsPlaced;
-        park(hintArrows[i]);
-        squeezeDrop(wound.creamDrop, wound.position(), {93, 88}, 20);
+        squeezeDrop(wound->creamDrop, wound->position(), {93, 88}, 20);
     }
     if (creamDropsPlaced < SickBaby::woundCount)
         return;
