@@ -3,8 +3,8 @@
 
 #include "levels/common/bobbing_arrow.h"
 #include "levels/common/level_view.h"
+#include "levels/common/pick_up.h"
 #include "levels/common/rubbing.h"
-#include "levels/housework/pick_up.h"
 
 #include <optional>
 

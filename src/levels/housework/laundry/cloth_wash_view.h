@@ -3,9 +3,9 @@
 #pragma once
 
 #include "levels/common/level_view.h"
+#include "levels/common/pick_up.h"
 #include "levels/common/rubbing.h"
 #include "levels/housework/laundry/washing_machine.h"
-#include "levels/housework/pick_up.h"
 
 namespace sunny {
 

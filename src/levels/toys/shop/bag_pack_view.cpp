@@ -50,9 +50,8 @@ void BagPackView::onTouchesBegan(Point touch)
         things, [&](const Thing& each) { return each.kind != Kind::Packed && each.image->contains(touch); });
     if (flying || drag.isHolding() || thing == things.end())
         return;
-    playEffect("toolPickup.mp3");
     thing->image->setDrawOrder(InHand);
-    drag.pickUp(thing->image, thing->home);
+    pickUp(drag, thing->image, thing->home);
 }
 
 void BagPackView::onTouchesMoved(Point touch)

@@ -1,8 +1,8 @@
 // Packing for a day out: nine things go into the bag. The nine toys among them can be carried about, but stay home.
 #pragma once
 
-#include "levels/common/drag.h"
 #include "levels/common/level_view.h"
+#include "levels/common/pick_up.h"
 
 namespace sunny {
 

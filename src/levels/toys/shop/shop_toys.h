@@ -1,8 +1,7 @@
 // What the shop and the playroom share: the toys' pictures, their places on the shelves, and what has been bought.
 #pragma once
 
-#include "levels/common/drag.h"
-#include "platform/audio/audio_player.h"
+#include "levels/common/pick_up.h"
 #include "platform/text.h"
 
 #include <array>
@@ -36,9 +35,8 @@ void pickUpToy(Drag& drag, Toys& toys, Point touch, int inHandOrder, Filter mayT
         ImageNode* image = toy->image;
         if (!mayTake(*toy) || !image->contains(touch) || image->isBusy())
             continue;
-        playEffect("toolPickup.mp3");
         image->setDrawOrder(inHandOrder);
-        drag.pickUp(image, image->position());
+        pickUp(drag, image, image->position());
         return;
     }
 }

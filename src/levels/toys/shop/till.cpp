@@ -1,5 +1,6 @@
 #include "levels/toys/shop/till.h"
 
+#include "levels/common/pick_up.h"
 #include "platform/action/actions.h"
 #include "platform/audio/audio_player.h"
 #include "platform/text.h"
@@ -58,7 +59,7 @@ void Till::pickUpNote(Point touch)
     for (const Note& note : notes) {
         if (!note.onCounter->contains(touch))
             continue;
-        playEffect("toolPickup.mp3");
+        playEffect(pickUpSound);
         looseNote->setPicture(note.onCounter->pictureName());
         looseNote->setPosition(note.onCounter->position());
         held = &note;

@@ -1,4 +1,4 @@
-// Taking a tool or a thing in the bathroom and the laundry: it is heard, and it goes back home if it is let go.
+// Taking a tool or a thing in hand: it is heard, and it goes back home if it is let go.
 #pragma once
 
 #include "levels/common/drag.h"
