@@ -5,7 +5,7 @@
 #include "levels/bath_grooming/bath/bathing_child.h"
 #include "levels/common/drag.h"
 #include "levels/common/level_view.h"
-#include "levels/common/rubbing.h"
+#include "levels/common/throttled_sound.h"
 #include "platform/particles/particle_emitter.h"
 
 namespace sunny {

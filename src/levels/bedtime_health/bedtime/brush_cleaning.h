@@ -2,7 +2,7 @@
 #pragma once
 
 #include "levels/bedtime_health/bedtime/nursery.h"
-#include "levels/common/rubbing.h"
+#include "levels/common/throttled_sound.h"
 #include "platform/scene/progress_gauge.h"
 
 namespace sunny {

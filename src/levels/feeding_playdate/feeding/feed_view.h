@@ -3,7 +3,7 @@
 #pragma once
 
 #include "levels/common/drag.h"
-#include "levels/common/rubbing.h"
+#include "levels/common/throttled_sound.h"
 #include "levels/feeding_playdate/feeding/feeding_activity.h"
 #include "levels/feeding_playdate/feeding/tilting.h"
 #include "platform/particles/particle_emitter.h"

@@ -1,7 +1,7 @@
 // The first screen of the toy workshop: a teddy is cut out, ironed, pinned, sewn, stuffed and dressed.
 #pragma once
 
-#include "levels/common/rubbing.h"
+#include "levels/common/throttled_sound.h"
 #include "levels/toys/workshop/workshop_view.h"
 #include "platform/scene/progress_gauge.h"
 
