@@ -104,7 +104,7 @@ void BathScreen::rubShampoo(Point touch)
     lather(area, child->shampoo, "Baby Oil.mp3", 1.55f);
 }
 
-/// Soap and shampoo leave a bubble where they are rubbed, and are heard over the bubbles they have left.
+/// Soap and shampoo leave a bubble where they are rubbed, and are heard wherever a bubble of theirs may stand.
 void BathScreen::lather(const Rect& area, Overlays& bubbles, std::string_view rub, float rubSeconds)
 {
     if (bubbles.anyIn(area))
