@@ -11,6 +11,10 @@ namespace {
 constexpr Point entrance{500, 0}; // from the wings on the left into the room
 /// The room's arrows point at small things lying close together: at full size, they would cover each other's.
 constexpr float arrowScale = 0.6f;
+/// Three pieces of litter lie one above another, closer than an arrow is long: their arrows are smaller still, and
+/// pass behind the piece above, so that each arrow shows only over its own piece.
+constexpr float litterArrowScale = 0.5f;
+constexpr int litterOverArrows = 1;
 
 void pointLeftAt(BobbingArrow* arrow, Point position)
 {
@@ -99,6 +103,8 @@ void RoomCleaningView::LevelFunction()
         after(1, &RoomCleaningView::ArrowHint);
         break;
     case Phase::BinLitter:
+        for (const Mess& litter : binGarbage)
+            litter.node->setDrawOrder(litterOverArrows);
         runOnAll(boxes, leave);
         runOnAll(dustbins, chain(wait(1), enter));
         after(2, &RoomCleaningView::ArrowHint);
@@ -176,8 +182,10 @@ void RoomCleaningView::ArrowHint()
 
 void RoomCleaningView::ResetHint()
 {
-    for (BobbingArrow* arrow : arrows)
+    for (BobbingArrow* arrow : arrows) {
         arrow->putAway();
+        arrow->setScale(arrowScale);
+    }
 }
 
 void RoomCleaningView::pointAtMess(const Node* item, BobbingArrow* arrow) const
@@ -186,7 +194,8 @@ void RoomCleaningView::pointAtMess(const Node* item, BobbingArrow* arrow) const
     switch (phaseNo) {
     case Phase::PackToys: arrow->pointAt(item->position() + Point{0, item->height()}); break;
     case Phase::BinLitter:
-        arrow->pointAt(item->position() + Point{0, (item->height() + arrow->height() * arrowScale) / 2});
+        arrow->setScale(litterArrowScale);
+        arrow->pointAt(item->position() + Point{0, (item->height() + arrow->height() * litterArrowScale) / 2});
         break;
     case Phase::MopFloor: pointLeftAt(arrow, item->position() + beside); break;
     default: pointRightAt(arrow, item->position() - beside); break;

@@ -4,6 +4,7 @@
 #include "levels/toys/shop/shop_toys.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace sunny {
 namespace {
@@ -11,6 +12,40 @@ namespace {
 constexpr Point boxPlace{384, 185};
 /// The toys are drawn for the shop, which is not squashed. Narrowing them as much keeps a ball round here too.
 constexpr float toyNarrowing = 0.8f;
+constexpr Point fullSize{toyNarrowing, 1};
+constexpr float growSeconds = 0.2f;
+
+/// Where the bought toys lie in the box, and how big.
+struct BoxLayout {
+    float scale = 1;
+    std::vector<int> offsets; ///< from the box's middle, in the order bought
+};
+
+/// Each toy lies somewhere between `leftmost` and `rightmost`. A few lie at their size, apart; many lie smaller and
+/// closer, but no two closer than `gap`, and each later one on the same side of the one before, so that every toy
+/// shows beside the one in front of it.
+BoxLayout layOutBox(int count)
+{
+    constexpr int leftmost = -180 + 40;
+    constexpr int rightmost = 170 + 40;
+    constexpr float toyWidth = 144; // about, at its size
+    BoxLayout box;
+    int gap = 0;
+    if (count > 1) {
+        gap = (rightmost - leftmost) / (count - 1);
+        box.scale = std::clamp(2.5f * static_cast<float>(gap) / toyWidth, 0.6f, 1.f);
+        gap = std::min(gap, static_cast<int>(toyWidth * box.scale));
+    }
+    const int slack = rightmost - leftmost - gap * std::max(count - 1, 0);
+    for (int i = 0; i < count; ++i)
+        box.offsets.push_back(randomInt(0, slack));
+    std::ranges::sort(box.offsets);
+    for (int i = 0; i < count; ++i)
+        box.offsets[static_cast<std::size_t>(i)] += leftmost + gap * i;
+    if (randomInt(0, 1) == 1)
+        std::ranges::reverse(box.offsets);
+    return box;
+}
 
 enum DrawOrder { BoxBack = 5, AtRest = 6, BoxFront = 10, InHand = 12 };
 
@@ -36,14 +71,17 @@ ArrangeToysView::ArrangeToysView() : LevelView("ArrangeToysView")
 
 void ArrangeToysView::unpackPurchases()
 {
+    const BoxLayout box = layOutBox(ToyItemCount);
+    boxSize = {toyNarrowing * box.scale, box.scale};
     for (int purchase = 1; purchase <= ToyItemCount; ++purchase) {
         const std::string picture = toyPicture(WhichToyNo.at(purchase));
         ImageNode* silhouette = addImage(picture, shelfPlace(purchase - 1));
         silhouette->setTint(black);
         silhouette->setOpacity(100);
         silhouette->setScaleX(toyNarrowing);
-        ImageNode* image = addImage(picture, boxPlace + Point{randomInt(-180, 170) + 40, 40}, AtRest);
-        image->setScaleX(toyNarrowing);
+        const int offset = box.offsets[static_cast<std::size_t>(purchase - 1)];
+        ImageNode* image = addImage(picture, boxPlace + Point{static_cast<float>(offset), 40}, AtRest);
+        image->setScale(boxSize);
         inBox.push_back({image, silhouette});
     }
 }
@@ -61,6 +99,8 @@ void ArrangeToysView::shuffleSilhouettes()
 void ArrangeToysView::onTouchesBegan(Point touch)
 {
     pickUpToy(drag, inBox, touch, InHand, [](const Toy&) { return true; }); // placed toys have left the box
+    if (drag.isHolding())
+        drag.held()->run(scaleTo(fullSize, growSeconds));
 }
 
 void ArrangeToysView::onTouchesMoved(Point touch)
@@ -77,8 +117,10 @@ void ArrangeToysView::onTouchesEnded(Point /*touch*/)
 {
     if (!drag.isHolding())
         return;
-    drag.held()->setDrawOrder(AtRest);
+    ImageNode* toy = drag.held();
+    toy->setDrawOrder(AtRest);
     drag.glideHome();
+    toy->run(scaleTo(boxSize, 0.5f));
 }
 
 void ArrangeToysView::shelve(Toy toy)
@@ -87,7 +129,7 @@ void ArrangeToysView::shelve(Toy toy)
     hintLayer->HideHint();
     playEffect("TV_Move.mp3");
     toy.image->setDrawOrder(AtRest);
-    toy.image->run(moveTo(toy.silhouette->position(), 0.5f));
+    toy.image->run(together(moveTo(toy.silhouette->position(), 0.5f), scaleTo(fullSize, 0.5f)));
 
     inBox.erase(std::ranges::find(inBox, toy.image, &Toy::image));
     if (inBox.empty())

@@ -26,6 +26,7 @@ private:
 
     ImageNode* background;
     std::vector<Toy> inBox; ///< the toys still to be placed, in the order bought
+    Point boxSize;          ///< of a toy lying in the box
     Drag drag;
 };
 
