@@ -33,7 +33,7 @@ constexpr StopLayout stopLayouts[]{
     {1, "LS_dressup.png", {549, 224}, {662, 103}, {.textKey = "Dressup", .fontSize = 17}},
     {2, "LS_feeding.png", {197, 423}, {160, 232}, {.textKey = "Feeding", .fontSize = 17}},
     {4, "LS_sleep.png", {637, 554}, {672, 422}, {.textKey = "Sleep", .iconOrder = 4}},
-    {5, "LS_paint.png", {452, 642}, {437, 607}, {.textKey = "Paint"}},
+    {5, "LS_paint.png", {460, 677}, {437, 607}, {.textKey = "Paint"}},
     {3, "LS_spa.png", {228, 865}, {141, 726}, {.textKey = "Spa"}},
     {6, "LS_6.png", {555, 1221}, {563, 1068}},
     {7, "LS_7.png", {187, 1419}, {252, 1299}},

@@ -45,6 +45,8 @@ BathScreen::BathScreen(const BathVariant& variant) : LevelView(variant.className
 void BathScreen::addTub()
 {
     background = addImage("Bath_backgrounds_ipad.png", canvasCentre);
+    mirror = background->addImage("Bath_mirror.png", {386, 846});
+    mirror->setVisible(false);
     addImage("Bath_woter.png", {384, 306})->run(ripple("Bath_wateranimation{}.png"));
     child = add<BathingChild>(0, variant);
     addEmitter(this, "Z_bubbles0.plist", {384, 200});
@@ -111,9 +113,11 @@ void BathScreen::onTouchesBegan(Point touch)
     if (isPressed(nextPage, touch)) {
         child->drops.setVisible(false);
         showerHead->setVisible(false);
+        mirror->setVisible(true);
         turnPage(nextPage, previousPage, -pageWidth);
     } else if (isPressed(previousPage, touch)) {
         showerHead->setVisible(true);
+        mirror->setVisible(false);
         shelf(Tool::Towel).icon->setOpacity(dimmed);
         turnPage(previousPage, nextPage, pageWidth);
     } else if (showerHead->isVisible() && showerHead->contains(touch)) {

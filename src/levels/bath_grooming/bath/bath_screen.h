@@ -81,6 +81,7 @@ private:
 
     const BathVariant& variant;
     ImageNode* background = nullptr; ///< busy while the bath fills
+    ImageNode* mirror = nullptr;     ///< on the wall where the shower hangs, so only while it is put away
     BathingChild* child = nullptr;
     Drag drag;
     std::array<ShelfTool, toolsOnShelf.size()> shelfTools;

@@ -24,8 +24,6 @@ constexpr float percentPerSpot = 5.19f;
 
 constexpr Point mouthPlace{383, 564};
 constexpr float upright = 90;
-/// Turns the girl's complexion, in which the close-up is drawn, into the boy's.
-constexpr Color boysComplexion{239, 219, 190};
 
 Action pulse(float dip, float rest)
 {
@@ -54,7 +52,10 @@ BrushCleaning::BrushCleaning(HomeButton home, std::function<void()> onClean)
 
 void BrushCleaning::addMouth()
 {
-    closeUpLayer->addImage("Brush_Cleaning_magnifier BG.png", {379, 630})->setTint(forChild(boysComplexion, white));
+    // The child's own face: skin, hair and, for the girl, her bows.
+    closeUpLayer->addImage(
+        forChild<std::string_view>("Brush_Cleaning_magnifier BG.png", "Brush_Cleaning_magnifier BG_Girl.png"),
+        {379, 630});
     closeUpLayer->addImage("Brush_Cleaning_magnifier .png", {418, 511});
     closeUpLayer->addImage("Brush_Cleaning_Mouth.png", mouthPlace);
     for (const auto& [row, place] : {std::pair{1, Point{377, 564}}, {2, {382, 558}}}) {

@@ -28,7 +28,7 @@ void loopAlone(std::string_view effect)
 
 Baby_Care_View::Baby_Care_View() : SetOutView("Baby_Care_View", "TWD : BabyCare", "Baby_Care_View_Bg.png")
 {
-    constexpr Places places{{{445, 492}, {461, 289}, {600, 287}, {446, 476}, {223, 557}, {287, 278}, {679, 931}}};
+    constexpr Places places{{{445, 492}, {461, 289}, {630, 287}, {460, 465}, {223, 557}, {259, 260}, {679, 931}}};
     addNextButton(createScene<Baby_Room_Clean_View>);
     addWavingChild({466, 418}, "Baby_Care_View_Kid{}_eye.png", {472, 410})->setScale({0.841f, 0.882f});
     addImage("Baby_Care_View_Board.png", {680, 938});

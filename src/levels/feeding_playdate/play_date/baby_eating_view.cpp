@@ -9,7 +9,7 @@ Baby_Eating_View::Baby_Eating_View() : SetOutView("Baby_Eating_View", "TWD : Bab
     constexpr Places places{{
         {467, 371}, // tablecloth
         {266, 549}, // bottle
-        {350, 501}, // plate
+        {350, 464}, // plate
         {562, 491}, // fruit bowl
         {634, 537}, // jug
         {352, 502}, // pancakes

@@ -124,7 +124,7 @@ void Baby_Room_Clean_View::hangTheClock()
 
 void Baby_Room_Clean_View::handOverThePinwheel()
 {
-    item()->run(chain(moveTo({250, 573}, 0.5f), call([this] {
+    item()->run(chain(moveTo({236, 537}, 0.5f), call([this] {
                           item()->run(rocking(5));
                           child->hold(item());
                           particles->burstAt(chores[turn()].mark);
