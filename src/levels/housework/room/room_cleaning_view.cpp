@@ -9,8 +9,9 @@ namespace sunny {
 namespace {
 
 constexpr Point entrance{500, 0}; // from the wings on the left into the room
-/// The room's arrows point at small things lying close together: at full size, they would cover each other's.
-constexpr float arrowScale = 0.6f;
+/// The arrows at the mess point at small things lying close together: at full size, they would cover each other's.
+/// An arrow at the one thing to take next (a tool, the box, the dustbin) has room for its full size.
+constexpr float messArrowScale = 0.6f;
 /// Three pieces of litter lie one above another, closer than an arrow is long: their arrows are smaller still, and
 /// pass behind the piece above, so that each arrow shows only over its own piece.
 constexpr float litterArrowScale = 0.5f;
@@ -49,10 +50,8 @@ RoomCleaningView::RoomCleaningView() : LevelView("RoomCleaningView")
     addToolsAndContainers();
     const std::size_t mostMess =
         std::max({dustPatches.size(), floorStains.size(), spiderWebs.size(), boxGarbage.size(), binGarbage.size()});
-    while (arrows.size() < mostMess) {
+    while (arrows.size() < mostMess)
         arrows.push_back(add<BobbingArrow>());
-        arrows.back()->setScale(arrowScale);
-    }
 
     after(2, &RoomCleaningView::LevelFunction);
     applyTallLayout(background);
@@ -184,18 +183,19 @@ void RoomCleaningView::ResetHint()
 {
     for (BobbingArrow* arrow : arrows) {
         arrow->putAway();
-        arrow->setScale(arrowScale);
+        arrow->setScale(1);
     }
 }
 
 void RoomCleaningView::pointAtMess(const Node* item, BobbingArrow* arrow) const
 {
-    const Point beside{(item->width() + arrow->width() * arrowScale) / 2, 0};
+    const float scale = phaseNo == Phase::BinLitter ? litterArrowScale : messArrowScale;
+    arrow->setScale(scale);
+    const Point beside{(item->width() + arrow->width() * scale) / 2, 0};
     switch (phaseNo) {
     case Phase::PackToys: arrow->pointAt(item->position() + Point{0, item->height()}); break;
     case Phase::BinLitter:
-        arrow->setScale(litterArrowScale);
-        arrow->pointAt(item->position() + Point{0, (item->height() + arrow->height() * litterArrowScale) / 2});
+        arrow->pointAt(item->position() + Point{0, (item->height() + arrow->height() * scale) / 2});
         break;
     case Phase::MopFloor: pointLeftAt(arrow, item->position() + beside); break;
     default: pointRightAt(arrow, item->position() - beside); break;
