@@ -10,6 +10,8 @@ void SceneRunner::replace(const SceneMaker& makeScene, std::unique_ptr<Transitio
     if (changing)
         return;
     changing = true;
+    if (running.scene)
+        running.scene->haltTree();
     incoming.serial = ++scenesBuilt;
     audio().setLoopOwner(incoming.serial);
     incoming.scene = makeScene();
