@@ -212,11 +212,15 @@ TEST_F(SceneChanges, TheAccelerometerAndLoopingSoundsGoWithTheirScreen)
     loopEffect("tap water.mp3");
 
     EffectId nextScreensLoop = 0;
-    scenes().replace([&] {
-        nextScreensLoop = loopEffect("tap water.mp3");
-        return std::make_unique<Scene>();
-    });
-    runFrames(1);
+    scenes().replace(
+        [&] {
+            nextScreensLoop = loopEffect("tap water.mp3");
+            return std::make_unique<Scene>();
+        },
+        plainFade(1));
+    // The loop goes with the leave, not at the end of the fade.
+    EXPECT_THAT(audio().loops(), ElementsAre(testing::Field(&AudioPlayer::Loop::id, nextScreensLoop)));
+    runFor(1.1);
     EXPECT_FALSE(input().isAccelerometerOn());
     EXPECT_THAT(audio().loops(), ElementsAre(testing::Field(&AudioPlayer::Loop::id, nextScreensLoop)));
 }

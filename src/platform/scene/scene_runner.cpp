@@ -12,6 +12,7 @@ void SceneRunner::replace(const SceneMaker& makeScene, std::unique_ptr<Transitio
     changing = true;
     if (running.scene)
         running.scene->haltTree();
+    audio().stopLoopsOf(running.serial);
     incoming.serial = ++scenesBuilt;
     audio().setLoopOwner(incoming.serial);
     incoming.scene = makeScene();
