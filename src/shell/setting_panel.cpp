@@ -77,10 +77,13 @@ void SettingPanel::onHome(ImageButton& sender)
 {
     if (ispaintviewopen)
         return;
+    // The leave is settled by the tap: whatever the screen had under way, such as its own hand-over, stops now, and
+    // nothing else can be touched in the time the button takes to bounce.
+    parent()->haltTree();
+    input().disable();
     stopAllEffects();
     TapSound();
     buttonGroup->setEnabled(false);
-    sender.run(pressAnimation(0.2f));
 
     if (onSubLayerTap) {
         isSubView = false;
@@ -88,18 +91,15 @@ void SettingPanel::onHome(ImageButton& sender)
         after(0.3f, &SettingPanel::RemoveParent);
     } else if (hub) {
         isSubView = false;
-        parent()->stopActions();
-        parent()->stopTimers();
         scenes().replace(hub, roundFade());
     } else {
         after(0.3f, &SettingPanel::Navigation);
     }
+    sender.run(pressAnimation(0.2f));
 }
 
 void SettingPanel::Navigation()
 {
-    parent()->stopTimers();
-    parent()->stopActions();
     stopAllEffects();
     pictures().clear();
     goToLevelMap();

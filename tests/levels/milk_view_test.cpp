@@ -45,13 +45,13 @@ TEST_F(MilkSubLayer, TellsItsOwnerOfTheMilkAndLeavesNoneForTheHub)
     EXPECT_FALSE(isSubView);
 }
 
-TEST_F(MilkSubLayer, APourJustAfterHomeDoesNotLeaveInputOff)
+TEST_F(MilkSubLayer, APourJustAfterHomeIsRefusedAndInputComesBack)
 {
     play(R"(fill_scoop
             up
             tap "Setting_2.png"
             drag "FV_milkpowderS1.png" @560,590 0.1
-            expect sound "Baby powder pour.mp3"
+            expect not sound "Baby powder pour.mp3"
             await 0.3 on BareLevel
             expect input)");
     EXPECT_EQ(events, (std::vector<std::string>{"home", "closed"}));

@@ -19,6 +19,7 @@ public:
     }
 
     std::function<void()> reaction = [] {};
+    void ring() { heard.push_back(name + " rang"); }
 
 private:
     void note(const std::string& what)
@@ -173,12 +174,12 @@ TEST_F(SceneChanges, TheFirstLeaveWinsAndTakesEffectAtTheNextFrame)
 
 TEST_F(SceneChanges, InATransitionBothTickAndNeitherHearsAndItsEndSwitchesInputOn)
 {
+    input().touchBegan(1, {10, 0});
+    scenes().replace(sceneCalled("map"), plainFade(1));
     screen->run(later(0.7f, [this] {
         heard.emplace_back("screen ran");
         scenes().replace(sceneCalled("juicer"));
     }));
-    input().touchBegan(1, {10, 0});
-    scenes().replace(sceneCalled("map"), plainFade(1));
     runFor(0.9);
     input().backKey();
     input().disable();
@@ -186,6 +187,20 @@ TEST_F(SceneChanges, InATransitionBothTickAndNeitherHearsAndItsEndSwitchesInputO
     input().touchEnded(1, {10, 0});
     input().backKey();
     EXPECT_THAT(heard, ElementsAre("screen down 10", "map built", "map ran", "screen ran", "map back"));
+}
+
+TEST_F(SceneChanges, TheSceneThatIsLeftStopsAtOnceDownToItsLeavesButMayStartAfresh)
+{
+    auto* child = screen->add<Listener>(0, "child", heard);
+    auto* grandchild = child->add<Listener>(0, "grandchild", heard);
+    screen->run(later(0.2f, [this] { scenes().replace(sceneCalled("juicer")); }));
+    child->after(0.1f, &Listener::ring);
+    grandchild->run(later(0.3f, [this] { heard.emplace_back("grandchild ran"); }));
+
+    scenes().replace(sceneCalled("map"), plainFade(1));
+    grandchild->run(later(0.1f, [this] { heard.emplace_back("grandchild bounced"); }));
+    runFor(1.1);
+    EXPECT_THAT(heard, ElementsAre("map built", "grandchild bounced", "map ran"));
 }
 
 TEST_F(SceneChanges, TheAccelerometerAndLoopingSoundsGoWithTheirScreen)
@@ -197,11 +212,15 @@ TEST_F(SceneChanges, TheAccelerometerAndLoopingSoundsGoWithTheirScreen)
     loopEffect("tap water.mp3");
 
     EffectId nextScreensLoop = 0;
-    scenes().replace([&] {
-        nextScreensLoop = loopEffect("tap water.mp3");
-        return std::make_unique<Scene>();
-    });
-    runFrames(1);
+    scenes().replace(
+        [&] {
+            nextScreensLoop = loopEffect("tap water.mp3");
+            return std::make_unique<Scene>();
+        },
+        plainFade(1));
+    // The loop goes with the leave, not at the end of the fade.
+    EXPECT_THAT(audio().loops(), ElementsAre(testing::Field(&AudioPlayer::Loop::id, nextScreensLoop)));
+    runFor(1.1);
     EXPECT_FALSE(input().isAccelerometerOn());
     EXPECT_THAT(audio().loops(), ElementsAre(testing::Field(&AudioPlayer::Loop::id, nextScreensLoop)));
 }

@@ -84,6 +84,19 @@ TEST_F(Shell, HomeLeavesOnceEvenIfASubViewWasAboutToOpen)
             expect count 1 screen *)");
 }
 
+TEST_F(Shell, HomeSettlesTheLeaveAtOnceWhateverTheScreenHadUnderWay)
+{
+    auto* level = open<BareLevel>();
+    level->hintLayer->run(later(0.2f, [] { scenes().replace(createScene<MainScreen>); }));
+    level->particles->ResetParticle(true, canvasCentre, 0.1f);
+    play(R"(mark
+            tap "Setting_2.png"
+            expect not input
+            await 1.4 on LevelScreen
+            expect not sound particle*
+            expect count 1 screen *)");
+}
+
 TEST_F(Shell, DoneWorksOnceAndNotUnderAPaintPanel)
 {
     int calls = 0;

@@ -60,7 +60,7 @@ HeadlessGame::~HeadlessGame()
 
 void HeadlessGame::record(std::string_view kind, std::string text)
 {
-    journal.push_back({now(), std::string(kind), std::move(text)});
+    journal.push_back({now(), std::string(kind), std::move(text), services ? audio().codeOwner() : 0});
     if (onEvent)
         onEvent(journal.back());
 }

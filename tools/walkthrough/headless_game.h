@@ -18,6 +18,7 @@ struct Event {
     double seconds;
     std::string kind; ///< screen, sound, music or host
     std::string text;
+    int scene = 0; ///< the scene whose code made it happen, numbered in order of building
 };
 
 class HeadlessGame {

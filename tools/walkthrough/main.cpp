@@ -6,8 +6,9 @@
 namespace sunny {
 namespace {
 
-constexpr const char* usage =
-    "usage: walkthrough [--child boy|girl] [--seed N] [--shots DIR] [--clumsy] [--monkey-from SECONDS] FILE|-";
+constexpr const char* usage = "usage: walkthrough [--child boy|girl] [--seed N] [--shots DIR] [--clumsy] "
+                              "[--monkey-from SECONDS [--monkey-for SECONDS]] "
+                              "FILE|-";
 
 struct Arguments {
     int child = theGirl;
@@ -31,6 +32,8 @@ Arguments parse(const std::vector<std::string>& words)
             arguments.options.clumsy = true;
         } else if (*word == "--monkey-from") {
             arguments.options.monkeyFrom = Words(value()).number();
+        } else if (*word == "--monkey-for") {
+            arguments.options.monkeyFor = Words(value()).number();
         } else if (arguments.script.empty() && !word->starts_with("--")) {
             arguments.script = *word;
         } else {

@@ -6,6 +6,26 @@
 #include <algorithm>
 
 namespace sunny {
+namespace {
+
+/// Throws if a screen that was left started a sound after the latest map had been built. The scenes are numbered in
+/// the order they were built, so a later level and its sounds do not count.
+void checkLeftScreensAreSilent(const HeadlessGame& game)
+{
+    const auto& events = game.events();
+    const auto map = std::find_if(events.rbegin(), events.rend(), [](const Event& event) {
+        return event.kind == "screen" && event.text == "LevelScreen";
+    });
+    if (map == events.rend())
+        return;
+    for (auto event = map.base(); event != events.end(); ++event) {
+        if (event->kind == "sound" && event->scene < map->scene)
+            throw Failure(named("{} sounds at {:.2f} s over the map, from the screen that was left", event->text,
+                                event->seconds));
+    }
+}
+
+} // namespace
 
 void escapeToMap(HeadlessGame& game)
 {
@@ -31,6 +51,7 @@ void escapeToMap(HeadlessGame& game)
             game.frame();
     }
     game.wait(0.1);
+    checkLeftScreensAreSilent(game);
     if (!input().isEnabled())
         throw Failure("input is off on the map");
     if (!audio().loops().empty())

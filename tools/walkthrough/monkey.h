@@ -7,8 +7,8 @@
 
 namespace sunny {
 
-/// Presses the back key until the map is there. Throws unless input is then on, no effect loops and the
-/// accelerometer is off.
+/// Presses the back key until the map is there. Throws unless input is then on, no effect loops, the
+/// accelerometer is off, and no screen that was left started a sound once the map had been built.
 void escapeToMap(HeadlessGame& game);
 
 /// Opens a level, and throws unless its home button leads to the map.

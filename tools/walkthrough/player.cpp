@@ -10,7 +10,6 @@ namespace {
 constexpr int mostRounds = 2000;
 constexpr int mostRubs = 3000;
 constexpr float usualPatience = 20; // seconds
-constexpr double monkeyShift = 60;  // seconds
 
 } // namespace
 
@@ -18,9 +17,11 @@ void Player::play(const Script& script)
 {
     try {
         playLines(script);
+        if (options.clumsy)
+            escapeToMap(game); // however the level ended, it can be left cleanly
     } catch (const HandOver&) {
         game.liftAllFingers();
-        monkey.play(monkeyShift, level);
+        monkey.play(options.monkeyFor, level);
         escapeToMap(game);
         tryHomeButton(game);
     }

@@ -20,6 +20,7 @@ public:
         std::filesystem::path shotFolder; ///< empty: no shots
         bool clumsy = false;              ///< fumbles each gesture, and asks only for what is awaited
         double monkeyFrom = endless;      ///< the game time at which a monkey takes over from the script
+        double monkeyFor = 60;            ///< seconds of monkey play, before the back key; 0 leaves at once
     };
 
     Player(HeadlessGame& game, Options options)

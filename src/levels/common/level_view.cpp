@@ -49,8 +49,6 @@ void LevelView::onKeyReleased()
 
 void LevelView::halt()
 {
-    stopActions();
-    stopTimers();
     stopAllEffects();
     input().disable();
 }

@@ -33,7 +33,7 @@ protected:
 
     /// The back key leads to the level map.
     void onKeyReleased() override;
-    /// Stops the screen's own actions and timers, all effects, and input.
+    /// Stops all effects and input, before leaving. The leave itself stops every action and timer of the screen.
     void halt();
 
     SettingPanel* settingPanel = nullptr;

@@ -37,6 +37,7 @@ public:
     const std::vector<Loop>& loops() const { return looping; }
     /// The scene runner says whose code is running, so that no loop outlives the scene that started it.
     void setLoopOwner(int scene) { loopOwner = scene; }
+    int codeOwner() const { return loopOwner; }
     void stopLoopsOf(int scene);
 
 private:

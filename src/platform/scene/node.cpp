@@ -44,13 +44,19 @@ void Node::removeFromParent()
 {
     if (!parentNode || removed)
         return;
-    for (Node* node : flatten()) {
+    haltTree();
+    for (Node* node : flatten())
         node->removed = true;
+    removedNodes().push_back(parentNode->extract(this));
+    parentNode = nullptr;
+}
+
+void Node::haltTree()
+{
+    for (Node* node : flatten()) {
         node->stopActions();
         node->stopTimers();
     }
-    removedNodes().push_back(parentNode->extract(this));
-    parentNode = nullptr;
 }
 
 void Node::sweepRemoved()

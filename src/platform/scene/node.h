@@ -134,6 +134,8 @@ public:
         return schedule.isPending(TimerKey(method));
     }
     void stopTimers() { schedule.stopTimers(); }
+    /// Stops the actions and timers of this node and of all below it. New ones may be started afterwards.
+    void haltTree();
 
     // For the platform and its hosts.
 

@@ -10,6 +10,9 @@ void SceneRunner::replace(const SceneMaker& makeScene, std::unique_ptr<Transitio
     if (changing)
         return;
     changing = true;
+    if (running.scene)
+        running.scene->haltTree();
+    audio().stopLoopsOf(running.serial);
     incoming.serial = ++scenesBuilt;
     audio().setLoopOwner(incoming.serial);
     incoming.scene = makeScene();

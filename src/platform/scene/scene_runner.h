@@ -12,7 +12,9 @@ using SceneMaker = std::function<std::unique_ptr<Scene>()>;
 class SceneRunner {
 public:
     /// Builds the next scene now and puts it on stage at the next frame. The first leave wins: while a change is
-    /// under way a further one is dropped, and its scene is never built.
+    /// under way a further one is dropped, and its scene is never built. The scene that is left stops at once: all
+    /// its nodes' actions and timers end, so nothing it had under way comes later, and its looping sounds stop.
+    /// Nodes may start new actions.
     void replace(const SceneMaker& makeScene, std::unique_ptr<Transition> through = nullptr);
     bool isChanging() const { return changing; }
 

@@ -99,9 +99,6 @@ void SleepView::onKeyReleased()
         backToSleep();
         return;
     }
-    // A sub-layer that was about to open must not follow the child out.
-    for (ImageNode* pending : {shelfBrush, shelfBook, shelfMilkBottle})
-        pending->stopActions();
     isSubView = false;
     LevelView::onKeyReleased();
 }
