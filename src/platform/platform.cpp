@@ -88,4 +88,9 @@ SceneRunner& scenes()     { return current->scenes; }
 SettingsStore& settings() { return current->settings; }
 // clang-format on
 
+SkeletonFiles& skeletonFiles()
+{
+    return current->skeletons;
+}
+
 } // namespace sunny
