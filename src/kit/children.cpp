@@ -28,11 +28,11 @@ void setSlotsShown(SkeletonAnimator* skeleton, const SlotNames& slots, bool show
 
 void Hide_Slots(SkeletonAnimator* skeleton, int child, Outfit outfit)
 {
-    const int everydayDesign = child == theBoy ? 3 : 2;
+    const int design = everydayDesign(child);
     setSlotsShown(skeleton, costumeSlots(child), false);
     for (const Apparel garment : {Apparel::Top, Apparel::Bottom}) {
         if (outfit == Outfit::Everyday)
-            setSlotsShown(skeleton, garmentSlots(child, garment, everydayDesign), true);
+            setSlotsShown(skeleton, garmentSlots(child, garment, design), true);
         else if (outfit == Outfit::NightDress)
             setSlotsShown(skeleton, nightDressUnder(garment), true);
     }

@@ -67,7 +67,7 @@ Action queueAnimation(SkeletonAnimator* skeleton, std::string_view animation, bo
 
 Action pressBounce(float dip, float seconds, float rest)
 {
-    return chain(scaleTo(dip, seconds), scaleTo(rest, seconds));
+    return chain(scaleKeepingShape(dip, seconds), scaleKeepingShape(rest, seconds));
 }
 
 Action bob(Point offset, float seconds)

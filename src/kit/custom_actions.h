@@ -20,7 +20,8 @@ Action reorder(int drawOrder);
 /// `FxAddAnimation`: queues an animation on track 1.
 Action queueAnimation(SkeletonAnimator* skeleton, std::string_view animation, bool loop = false);
 
-/// Scales to `dip` and back to `rest`, in `seconds` each way.
+/// Scales to `dip` and back to `rest`, in `seconds` each way. A squashed node stays squashed: the height follows the
+/// width in the proportion it had.
 Action pressBounce(float dip, float seconds, float rest = 1);
 /// Moves by `offset` and back, in `seconds` each way, without end.
 Action bob(Point offset, float seconds);

@@ -3,6 +3,8 @@
 #include "kit/game_state.h"
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace sunny {
 namespace {
 
@@ -12,6 +14,7 @@ struct Clothes {
     std::vector<SlotNames> tops;
     SlotNames bottoms;
     SlotNames spare;
+    std::string_view everydayBottom; ///< names the design in which the character choice shows the child
 };
 
 const Clothes& clothesOf(int child)
@@ -27,6 +30,7 @@ const Clothes& clothesOf(int child)
                  {"Tshirt/11/11_1", "Tshirt/11/11_2", "Tshirt/11/11"}},
         .bottoms = {"Pent/01", "Pent/04", "Pent/05", "Pent/07", "Pent/08", "Pent/09", "Pent/10", "Pent/11"},
         .spare = {"New folder (3)/BACK TEE", "New folder (3)/Left", "New folder (3)/Right", "New folder (3)/Tshirt"},
+        .everydayBottom = "Pent/05",
     };
     static const Clothes girls{
         .tops = {{"Tshirt/2/2"},
@@ -38,6 +42,7 @@ const Clothes& clothesOf(int child)
                  {"Tshirt/16/16_1", "Tshirt/16/16_2", "Tshirt/16/16_3"}},
         .bottoms = {"pent/02", "pent/03", "pent/12", "pent/13", "pent/14", "pent/15", "pent/16"},
         .spare = {"dress 01"},
+        .everydayBottom = "pent/03",
     };
     return child == theBoy ? boys : girls;
 }
@@ -56,6 +61,13 @@ int designCount(int child, Apparel garment)
     case Apparel::Bottom: return static_cast<int>(clothesOf(child).bottoms.size());
     default: return designsPerAccessory;
     }
+}
+
+int everydayDesign(int child)
+{
+    const Clothes& clothes = clothesOf(child);
+    const auto bottom = std::ranges::find(clothes.bottoms, clothes.everydayBottom);
+    return static_cast<int>(bottom - clothes.bottoms.begin()) + 1;
 }
 
 SlotNames garmentSlots(int child, Apparel garment, int design)

@@ -15,6 +15,8 @@ inline constexpr std::array allApparel{Apparel::Top,   Apparel::Bottom, Apparel:
 using SlotNames = std::vector<std::string>;
 
 int designCount(int child, Apparel garment);
+/// The design of top and bottom in which the child is first seen.
+int everydayDesign(int child);
 SlotNames garmentSlots(int child, Apparel garment, int design);
 /// The parts of the night dress that the garment takes the place of.
 SlotNames nightDressUnder(Apparel garment);

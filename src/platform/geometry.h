@@ -53,6 +53,8 @@ struct Size {
 /// The design canvas, which the host stretches to its window.
 inline constexpr Size canvasSize{768, 1024};
 inline constexpr Point canvasCentre = canvasSize.centre();
+/// The shape of the game's surface, which is what the player sees: the design canvas is stretched to it.
+inline constexpr Size surfaceShape{768, 1280};
 /// Where things wait while they are not in use.
 inline constexpr Point offStage{100000, 100000};
 

@@ -114,7 +114,7 @@ void CharacterSelection::pick(const Candidate& candidate)
 
 void CharacterSelection::Replace_View()
 {
-    scenes().replace(createScene<LevelScreen>, roundFade());
+    goToLevelMap();
 }
 
 void CharacterSelection::Replace_Level()

@@ -12,27 +12,32 @@
 namespace sunny {
 namespace {
 
-struct StopLayout {
-    int level;
-    std::string_view icon;
-    Point iconPosition;
-    Point boardPosition;
+/// What only some stops need: a label for the boards of other languages, and a place in front of a neighbour.
+struct StopLooks {
     std::string_view textKey = {};
     int fontSize = 25;
     int iconOrder = 3;
     int boardOrder = 5;
 };
 
+struct StopLayout {
+    int level;
+    std::string_view icon;
+    Point iconPosition;
+    Point boardPosition;
+    StopLooks looks = {};
+};
+
 /// In the order of the road, from the bottom.
 constexpr StopLayout stopLayouts[]{
-    {1, "LS_dressup.png", {549, 224}, {662, 103}, "Dressup", 17},
-    {2, "LS_feeding.png", {197, 423}, {160, 232}, "Feeding", 17},
-    {4, "LS_sleep.png", {637, 554}, {672, 422}, "Sleep", 25, 4},
-    {5, "LS_paint.png", {452, 642}, {437, 607}, "Paint"},
-    {3, "LS_spa.png", {228, 865}, {141, 726}, "Spa"},
+    {1, "LS_dressup.png", {549, 224}, {662, 103}, {.textKey = "Dressup", .fontSize = 17}},
+    {2, "LS_feeding.png", {197, 423}, {160, 232}, {.textKey = "Feeding", .fontSize = 17}},
+    {4, "LS_sleep.png", {637, 554}, {672, 422}, {.textKey = "Sleep", .iconOrder = 4}},
+    {5, "LS_paint.png", {452, 642}, {437, 607}, {.textKey = "Paint"}},
+    {3, "LS_spa.png", {228, 865}, {141, 726}, {.textKey = "Spa"}},
     {6, "LS_6.png", {555, 1221}, {563, 1068}},
     {7, "LS_7.png", {187, 1419}, {252, 1299}},
-    {8, "LS_8.png", {606, 1589}, {690, 1428}, "", 25, 5, 6},
+    {8, "LS_8.png", {606, 1589}, {690, 1428}, {.iconOrder = 5, .boardOrder = 6}},
     {9, "LS_9.png", {423, 1707}, {382, 1619}},
     {10, "LS_10.png", {159, 1909}, {141, 1749}},
     {11, "LS_11.png", {583, 2044}, {526, 1909}},
@@ -55,11 +60,11 @@ float LSlyrY = bottomScroll;
 ImageNode* addBoard(Node* parent, const StopLayout& layout, int number)
 {
     if (LanguageID == englishId)
-        return parent->addImage(named("LVBoard{}.png", number), layout.boardPosition, layout.boardOrder);
+        return parent->addImage(named("LVBoard{}.png", number), layout.boardPosition, layout.looks.boardOrder);
 
-    ImageNode* board = parent->addImage("LS_board_1.png", layout.boardPosition, layout.boardOrder);
-    auto* label =
-        board->add<Label>(0, VynMultiLanguageString(layout.textKey), systemFont("comicbd_1.ttf"), layout.fontSize);
+    ImageNode* board = parent->addImage("LS_board_1.png", layout.boardPosition, layout.looks.boardOrder);
+    auto* label = board->add<Label>(0, VynMultiLanguageString(layout.looks.textKey), systemFont("comicbd_1.ttf"),
+                                    layout.looks.fontSize);
     label->setBox({80, 50});
     label->setPosition({board->width() - 40, board->height() - 30});
     return board;
@@ -104,7 +109,7 @@ void LevelScreen::addStops()
 {
     refreshLanguageID();
     for (const StopLayout& layout : stopLayouts) {
-        ImageNode* icon = scrollLayer->addImage(layout.icon, layout.iconPosition, layout.iconOrder);
+        ImageNode* icon = scrollLayer->addImage(layout.icon, layout.iconPosition, layout.looks.iconOrder);
         ImageNode* board = addBoard(scrollLayer, layout, static_cast<int>(stops.size()) + 1);
         board->setAnchor({0.8, 0.5});
         stops.push_back({layout.level, icon, board});
@@ -131,11 +136,13 @@ void LevelScreen::onTouchesBegan(Point touch)
 
 void LevelScreen::onTouchesMoved(Point touch)
 {
-    const float wanted = scrollLayer->y() + touch.y - lastTouch.y;
+    const float rise = touch.y - lastTouch.y;
     lastTouch = touch;
-    LSlyrY = std::clamp(wanted, topScroll, bottomScroll);
-    if (!scrollLayer->isBusy() && LSlyrY == wanted)
-        scrollLayer->setY(wanted);
+    if (scrollLayer->isBusy())
+        return;
+    // A move past an end takes the map to that end, however quick the swipe.
+    scrollLayer->setY(std::clamp(scrollLayer->y() + rise, topScroll, bottomScroll));
+    LSlyrY = scrollLayer->y();
 }
 
 void LevelScreen::onTouchesEnded(Point touch)

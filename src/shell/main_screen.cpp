@@ -87,8 +87,9 @@ void MainScreen::addTitle()
     letters = add<Layer>();
     letters->setAnchor({0.5, 1});
     letters->addImage("main_title_bg.png", {395, 1500}, 1)->run(moveTo({395, 849}, 0.2f));
-    titlePlate = letters->addImage("title-bg.png", {399, 1500}, 1);
-    titlePlate->run(moveTo({399, 888}, 0.2f));
+    // Its box is its hit area, so it is cut to the cloud and stands where the cloud's centre is.
+    titlePlate = letters->addImage("title-bg.png", {420, 1541}, 1);
+    titlePlate->run(moveTo({420, 929}, 0.2f));
 
     int number = 0;
     for (const Point position : letterPositions) {
@@ -220,8 +221,9 @@ void MainScreen::share()
     lock();
     pictures().clear();
 
-    // The screen is drawn without its scene, so the banner's squash is not in the picture.
-    OffscreenCanvas photo;
+    // The screen is drawn without its scene, so the banner's squash is not in the picture; it has the shape that the
+    // player sees, so faces are not flattened.
+    OffscreenCanvas photo(surfaceShape);
     menu->setOpacity(0);
     playButton->setVisible(false);
     photo.paint(*this);

@@ -11,9 +11,15 @@ namespace {
 constexpr float buttonRow = 970 + 2 * I5_Height;
 constexpr Point squashed{1, 0.8};
 
-Action invitation(Point dip, Point rest)
+// The panel's pulses keep a squashed button squashed.
+Action invitation()
 {
-    return chain(wait(0.5f), forever(scaleTo(dip, 0.3f), scaleTo(rest, 0.2f)));
+    return chain(wait(0.5f), forever(scaleKeepingShape(0.95f, 0.3f), scaleKeepingShape(1, 0.2f)));
+}
+
+Action pressAnimation(float secondsDown)
+{
+    return chain(scaleKeepingShape(0.8f, secondsDown), scaleKeepingShape(1, 0.1f));
 }
 
 } // namespace
@@ -51,28 +57,20 @@ void SettingPanel::addDoneButton(std::function<void()> action, bool waiting)
 
 void SettingPanel::autoOpenSettingPanel()
 {
-    doneButton->run(invitation({0.95, 0.95}, {1, 1}));
+    doneButton->run(invitation());
 }
 
 void SettingPanel::pulseHome()
 {
     // Both, since the copy would hide the other's pulse.
     for (ImageButton* button : {homeButton, homeButtonCopy})
-        button->run(isSquashed ? invitation({0.8, 0.75}, squashed) : invitation({0.95, 0.95}, {1, 1}));
+        button->run(invitation());
 }
 
 void SettingPanel::squashButtons()
 {
-    isSquashed = true;
     for (ImageButton* button : {homeButton, homeButtonCopy, doneButton})
         button->setScale(squashed);
-}
-
-Action SettingPanel::pressAnimation(float secondsDown) const
-{
-    if (isSquashed)
-        return chain(scaleTo({0.9, 0.7}, secondsDown), scaleTo(squashed, 0.1f));
-    return chain(scaleTo(0.8f, secondsDown), scaleTo(1, 0.1f));
 }
 
 void SettingPanel::onHome(ImageButton& sender)

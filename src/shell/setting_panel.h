@@ -34,7 +34,6 @@ private:
     ImageButton* addHomeButton(std::string_view picture);
     void onHome(ImageButton& sender);
     void finish();
-    Action pressAnimation(float secondsDown) const;
     void Navigation();
     void RemoveParent();
 
@@ -42,7 +41,6 @@ private:
     std::function<void()> onSubLayerTap;
     std::function<void()> onSubLayerGone;
     std::function<void()> onDone;
-    bool isSquashed = false;
 };
 
 } // namespace sunny

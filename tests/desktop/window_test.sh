@@ -106,7 +106,7 @@ shell_route() {
     until_logged "music: MAIN  SCREEN.mp3"
     until_logged "host: SaveImageAndroidJNI" click 55 734
     picture=$XDG_DATA_HOME/sunny-babysitter/Image_Save.png
-    [[ $(identify -format '%m %wx%h' "$picture") == 'PNG 768x1024' ]] || fail "no picture was saved"
+    [[ $(identify -format '%m %wx%h' "$picture") == 'PNG 768x1280' ]] || fail "no picture was saved, as the player sees it"
 
     until_logged "screen: CharacterSelection" click 423 611
     until_logged "sound: Boy_Smile.mp3" click 578 350

@@ -90,6 +90,23 @@ TEST_F(Actions, MovesAndTurnsAddToOneAnotherAndToOutsideChanges)
     EXPECT_NEAR(node->rotation(), 400, 0.01);
 }
 
+TEST_F(Actions, AShapeKeepingScaleLeavesASquashedNodeSquashedAndAFlatOneRound)
+{
+    node->setScale({1, 0.8f});
+    node->run(chain(scaleKeepingShape(0.9f, 0.5f), scaleKeepingShape(1, 0.5f)));
+    runFor(0.5);
+    EXPECT_THAT(node->scale(), IsAt(0.9f, 0.72f));
+    runFor(0.25);
+    EXPECT_THAT(node->scale(), IsAt(0.95f, 0.76f));
+    runFor(0.25);
+    EXPECT_THAT(node->scale(), IsAt(1, 0.8f));
+
+    node->setScale(0);
+    node->run(scaleKeepingShape(1, 0.5f));
+    runFor(0.5);
+    EXPECT_THAT(node->scale(), IsAt(1, 1));
+}
+
 TEST_F(Actions, RotateToGoesTheShortWay)
 {
     node->setRotation(350);

@@ -35,10 +35,11 @@ TEST_F(Shell, TheSharedPictureIsTheWholeTitleWithoutItsButtons)
 
     const auto photo = graphics().loadImage(photoPath());
     ASSERT_TRUE(photo);
-    ASSERT_EQ(photo->height, 1024);
-    EXPECT_NE(photo->at(384, 1020), (Pixel{0, 0, 0, 255})) << "the squash would leave the bottom black";
+    ASSERT_EQ(photo->width, 768);
+    ASSERT_EQ(photo->height, 1280) << "as the player sees it";
+    EXPECT_NE(photo->at(384, 1276), (Pixel{0, 0, 0, 255})) << "the squash would leave the bottom black";
     for (const Point place : buttons) {
-        const Pixel sky = photo->at(static_cast<int>(place.x), 1024 - static_cast<int>(place.y));
+        const Pixel sky = photo->at(static_cast<int>(place.x), static_cast<int>((1024 - place.y) * 1.25f));
         EXPECT_TRUE(sky.blue > sky.green && sky.green > sky.red + 10) << "no sky at x " << place.x;
     }
 }

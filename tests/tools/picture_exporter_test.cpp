@@ -1,6 +1,7 @@
 #include "picture_exporter/export.h"
 #include "picture_exporter/image.h"
 #include "picture_exporter/refresh.h"
+#include "picture_exporter/review.h"
 
 #include <gmock/gmock.h>
 
@@ -219,6 +220,44 @@ TEST_F(PictureExporter, RefreshMakesASheetStandAloneWhileTheOriginalsStillWinOnE
     sheet("common/props.svg", paint("coat", "#0f0") + ball);
     ASSERT_THAT(run().problems, IsEmpty());
     EXPECT_EQ(pixel("bath/ball.png"), green);
+}
+
+TEST_F(PictureExporter, MeasuresTheClearMarginsOfEachBoxInThePixelsOfItsFile)
+{
+    sheet("shell/title.svg", "", R"svg(
+        <g data-picture="plate.png" data-box="10 20 20 40" data-stretch="2">
+          <rect x="2" y="4" width="6" height="12" fill="#f00"/>
+          <rect x="15" y="30" width="5" height="10" fill="#f00" opacity=".1"/>
+        </g>
+        <g data-picture="tap.png" data-size="8 8" data-blank="a hit area">
+          <rect x="-4" y="-4" width="8" height="8" fill="#000" opacity=".05"/>
+        </g>)svg");
+    const Library library(art);
+    Problems problems;
+    const auto pictures = picturesOf(library, "shell", problems);
+    const auto fits = measureFits(library, pictures, problems);
+    ASSERT_THAT(problems, IsEmpty());
+    ASSERT_EQ(fits.size(), 2);
+
+    // The faint corner is too pale to count; the file is half as tall as the box.
+    const Fit& plate = fits[0];
+    EXPECT_EQ(plate.picture->name, "plate.png");
+    EXPECT_EQ(plate.width, 20);
+    EXPECT_EQ(plate.height, 20);
+    EXPECT_EQ(plate.margins.left, 2);
+    EXPECT_EQ(plate.margins.top, 2);
+    EXPECT_EQ(plate.margins.right, 12);
+    EXPECT_EQ(plate.margins.bottom, 12);
+    EXPECT_NEAR(plate.drawnShare, 6.0 * 6 / (20 * 20), 0.01);
+
+    const Fit& blank = fits[1];
+    EXPECT_EQ(blank.margins.left, 8);
+    EXPECT_EQ(blank.margins.bottom, 8);
+    EXPECT_EQ(blank.drawnShare, 0);
+
+    const std::string report = describeFits(fits);
+    EXPECT_THAT(report, HasSubstr("plate.png"));
+    EXPECT_THAT(report, testing::ContainsRegex("plate.png +20x20 +2 +2 +12 +12 +9%"));
 }
 
 } // namespace

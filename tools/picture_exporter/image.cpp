@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -105,6 +106,39 @@ bool Image::isBlank() const
         static_cast<std::size_t>(cairo_image_surface_get_stride(surface()) * cairo_image_surface_get_height(surface()));
     return std::ranges::all_of(std::span(cairo_image_surface_get_data(surface()), size),
                                [](unsigned char byte) { return byte == 0; });
+}
+
+template <typename Visit>
+void Image::forEachDrawn(int leastAlpha, Visit visit) const
+{
+    cairo_surface_flush(surface());
+    const unsigned char* data = cairo_image_surface_get_data(surface());
+    const int stride = cairo_image_surface_get_stride(surface());
+    for (int y = 0; y < height(); ++y) {
+        const std::span row(reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t{stride} * y),
+                            static_cast<std::size_t>(width()));
+        for (int x = 0; x < width(); ++x) {
+            if (static_cast<int>(row[static_cast<std::size_t>(x)] >> 24) >= leastAlpha)
+                visit(x, y);
+        }
+    }
+}
+
+Bounds Image::drawnBounds(int leastAlpha) const
+{
+    Bounds bounds{width(), height(), 0, 0};
+    forEachDrawn(leastAlpha, [&](int x, int y) {
+        bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1),
+                  std::max(bounds.bottom, y + 1)};
+    });
+    return bounds.isEmpty() ? Bounds{} : bounds;
+}
+
+long Image::drawnCount(int leastAlpha) const
+{
+    long count = 0;
+    forEachDrawn(leastAlpha, [&](int /*x*/, int /*y*/) { ++count; });
+    return count;
 }
 
 void Image::save(const std::filesystem::path& path) const

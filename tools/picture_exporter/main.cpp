@@ -15,6 +15,7 @@ constexpr const char* usage = R"(usage:
   picture_exporter export ART OUT [FOLDER...] [-j JOBS]   write OUT/<folder>/<name> for each changed picture
   picture_exporter contact ART FOLDER|SHEET.svg OUT.png   draw a labelled contact sheet
   picture_exporter preview ART SHEET.svg OUT.png          draw one sheet whole
+  picture_exporter margins ART FOLDER|SHEET.svg           list each box's clear margins, the hit area beside the drawing
   picture_exporter refresh ART [FOLDER...]                copy shared definitions into the sheets, for editors)";
 
 /// Takes "-j N" or "-jN" out of the arguments. Without it, every core is used.
@@ -75,6 +76,9 @@ art::Problems run(Arguments arguments)
         art::drawContactSheet(library, arguments[2], problems).save(arguments[3]);
     else if (command == "preview" && arguments.size() == 4)
         art::drawPreview(library, library.sheetAt(arguments[2])).save(arguments[3]);
+    else if (command == "margins" && arguments.size() == 3)
+        fmt::print("{}", art::describeFits(
+                             art::measureFits(library, art::picturesOf(library, arguments[2], problems), problems)));
     else
         problems.emplace_back(usage);
     return problems;

@@ -41,7 +41,7 @@ void drawThumbnail(cairo_t* pen, const Picture& picture, const Image& image)
 
 } // namespace
 
-Image drawContactSheet(const Library& library, const std::string& subject, Problems& problems)
+std::vector<Picture> picturesOf(const Library& library, const std::string& subject, Problems& problems)
 {
     const Sheet* onlySheet = subject.ends_with(".svg") ? &library.sheetAt(subject) : nullptr;
     auto pictures = listPictures(library, problems);
@@ -50,7 +50,12 @@ Image drawContactSheet(const Library& library, const std::string& subject, Probl
     });
     if (pictures.empty())
         throw Error("there are no pictures in \"{}\"", subject);
+    return pictures;
+}
 
+Image drawContactSheet(const Library& library, const std::string& subject, Problems& problems)
+{
+    const auto pictures = picturesOf(library, subject, problems);
     const int count = static_cast<int>(pictures.size());
     const int columns = static_cast<int>(std::ceil(std::sqrt(count * 1.3)));
     Image page(columns * cellWidth, (count + columns - 1) / columns * cellHeight);
@@ -82,6 +87,45 @@ Image drawPreview(const Library& library, const Sheet& sheet)
     } catch (const Error& error) {
         throw Error("{}: {}", sheet.path.string(), error.what());
     }
+}
+
+std::vector<Fit> measureFits(const Library& library, const std::vector<Picture>& pictures, Problems& problems)
+{
+    std::vector<Fit> fits;
+    for (const Picture& picture : pictures) {
+        try {
+            const Image image = Image::fromSvg(assemblePicture(library, picture)).squeezedTo(picture.pixelHeight());
+            Fit fit{&picture,
+                    image.width(),
+                    image.height(),
+                    {image.width(), image.height(), image.width(), image.height()},
+                    0};
+            if (const Bounds drawn = image.drawnBounds(leastDrawnAlpha); !drawn.isEmpty())
+                fit.margins = {drawn.left, drawn.top, fit.width - drawn.right, fit.height - drawn.bottom};
+            fit.drawnShare = static_cast<double>(image.drawnCount(leastDrawnAlpha)) / (fit.width * fit.height);
+            fits.push_back(fit);
+        } catch (const Error& error) {
+            problems.push_back(picture.blame(error.what()));
+        }
+    }
+    return fits;
+}
+
+std::string describeFits(const std::vector<Fit>& fits)
+{
+    std::size_t nameWidth = 7;
+    for (const Fit& fit : fits)
+        nameWidth = std::max(nameWidth, fit.picture->name.size());
+
+    std::string text = fmt::format("{:<{}}  {:>9}  {:>5} {:>5} {:>5} {:>6}  {:>5}  sheet\n", "picture", nameWidth,
+                                   "size", "left", "top", "right", "bottom", "drawn");
+    for (const Fit& fit : fits) {
+        text += fmt::format("{:<{}}  {:>9}  {:>5} {:>5} {:>5} {:>6}  {:>4.0f}%  {}\n", fit.picture->name, nameWidth,
+                            fmt::format("{}x{}", fit.width, fit.height), fit.margins.left, fit.margins.top,
+                            fit.margins.right, fit.margins.bottom, 100 * fit.drawnShare,
+                            fit.picture->sheet->path.filename().string());
+    }
+    return text;
 }
 
 } // namespace art

@@ -56,6 +56,12 @@ bool measures(const Question& question, float tolerance, const std::function<flo
     });
 }
 
+/// The height scale over the width scale: below 1 for a squashed picture.
+float aspect(const ImageNode& image)
+{
+    return image.scale().x == 0 ? NAN : image.scale().y / image.scale().x;
+}
+
 bool gauge(const Question& question)
 {
     return measures(question, 0.5f, [](const ImageNode& image) {
@@ -127,6 +133,7 @@ const std::map<std::string, bool (*)(const Question&)> conditions{
     {"opacity",
      [](const Question& q) { return measures(q, 0, [](auto& image) { return static_cast<float>(image.opacity()); }); }},
     {"scale", [](const Question& q) { return measures(q, 0.01f, [](auto& image) { return image.scale().x; }); }},
+    {"aspect", [](const Question& q) { return measures(q, 0.01f, [](auto& image) { return aspect(image); }); }},
     {"gauge", gauge},
     {"pixel", pixel},
     {"text", text},

@@ -12,7 +12,6 @@ public:
     /// Stands at `position` and moves by `swing` and back, in `seconds` each way, until it is put away.
     void pointAt(Point position, float rotation = 0, Point swing = {0, 10}, float seconds = 1);
     void putAway();
-    bool isPointing() const { return isBusy(); }
 };
 
 } // namespace sunny

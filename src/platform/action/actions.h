@@ -18,6 +18,8 @@ Action jumpBy(Point offset, float height, int jumps, float seconds);
 Action scaleTo(float scale, float seconds);
 Action scaleTo(Point scale, float seconds);
 Action scaleBy(float factor, float seconds);
+/// Scales the width to `scale` and the height in proportion, so that a node squashed on one axis stays squashed.
+Action scaleKeepingShape(float scale, float seconds);
 /// Goes the short way round; a full turn is `rotateBy(360, ...)`.
 Action rotateTo(float degrees, float seconds);
 Action rotateBy(float degrees, float seconds);

@@ -121,6 +121,15 @@ Action scaleBy(float factor, float seconds)
     return planned(seconds, [=](Node& node) { return rescale(node, node.scale() * factor); });
 }
 
+Action scaleKeepingShape(float scale, float seconds)
+{
+    return planned(seconds, [=](Node& node) {
+        const Point now = node.scale();
+        const float shape = now.x == 0 ? 1 : now.y / now.x; // a node at scale 0 grows round
+        return rescale(node, {scale, scale * shape});
+    });
+}
+
 Action rotateTo(float degrees, float seconds)
 {
     return skewTo({degrees, degrees}, seconds);

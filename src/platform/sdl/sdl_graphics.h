@@ -7,9 +7,6 @@ struct SDL_Window;
 
 namespace sunny {
 
-/// The shape of the game's surface: the design canvas is stretched to it.
-inline constexpr Size surfaceShape{768, 1280};
-
 /// The largest centred box of that shape in a window.
 Rect gameSurface(Size window);
 

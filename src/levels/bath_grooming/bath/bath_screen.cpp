@@ -39,7 +39,7 @@ BathScreen::BathScreen(const BathVariant& variant) : LevelView(variant.className
     input().disable();
     after(1, &BathScreen::Start_Vocal);
     after(2, &BathScreen::Touch_Enable);
-    lockFor(3);
+    background->run(wait(startUpSeconds));
 }
 
 void BathScreen::addTub()
@@ -106,7 +106,7 @@ void BathScreen::Start_Vocal()
 
 void BathScreen::onTouchesBegan(Point touch)
 {
-    if (pageLock)
+    if (pageLock || background->isBusy())
         return;
     if (isPressed(nextPage, touch)) {
         child->drops.setVisible(false);

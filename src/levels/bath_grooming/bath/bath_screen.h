@@ -3,6 +3,7 @@
 #pragma once
 
 #include "levels/bath_grooming/bath/bathing_child.h"
+#include "levels/common/drag.h"
 #include "levels/common/level_view.h"
 #include "levels/common/rubbing.h"
 #include "platform/particles/particle_emitter.h"
@@ -34,6 +35,8 @@ private:
     };
 
     static constexpr int dimmed = 150;
+    /// Nothing can be taken while the bath fills.
+    static constexpr float startUpSeconds = 3;
     static constexpr float flightSeconds = 0.3f;
     static constexpr float flightLockSeconds = 0.35f;
     static constexpr Point burstPoint{406, 519};
@@ -56,7 +59,8 @@ private:
     ShelfTool& shelf(Tool tool) { return shelfTools.at(static_cast<std::size_t>(tool) - 1); }
     void pickFromShelf(Point touch);
     void pickUp(Tool tool, Point touch);
-    Rect carry(Point tool, Point contact);
+    Hold holdOf(Tool tool) const;
+    Rect carry(Point touch);
     void rubSoap(Point touch);
     void rubShampoo(Point touch);
     void Tilt_Reset() { shakeBusy = false; }
@@ -75,8 +79,9 @@ private:
     void hangUpShower();
 
     const BathVariant& variant;
-    ImageNode* background = nullptr;
+    ImageNode* background = nullptr; ///< busy while the bath fills
     BathingChild* child = nullptr;
+    Drag drag;
     std::array<ShelfTool, toolsOnShelf.size()> shelfTools;
     ImageNode* showerHead = nullptr;
     ImageNode* showerShadow = nullptr;

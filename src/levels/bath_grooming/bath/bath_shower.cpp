@@ -13,8 +13,9 @@ constexpr float lowestShower = 4 * I5_Height + 465;
 void BathScreen::addShower()
 {
     showerHead = addImage("Bath_Use_Item6.png", showerHome);
-    showerHead->setAnchor({0.5, 0.25});
+    showerHead->setAnchor({0.5, 0.675}); // where the hose meets the head
     showerShadow = showerHead->addImage("Bath_shower_shedow.png", variant.showerShadow, -1);
+    showerHead->addImage("Bath_shower_hose.png", {105, 512}, -1);
     showerWater = addEmitter(this, "shower_view1_particle.plist", waterHome);
     showerWater->stop();
 }
@@ -23,6 +24,7 @@ void BathScreen::takeShower()
 {
     TapSound();
     currentTool = Tool::Shower;
+    drag.pickUp(showerHead, showerHome);
     showerHead->run(pressBounce(0.9f, 0.1f));
     showerShadow->setVisible(false);
     showerWater->restart();
@@ -37,7 +39,7 @@ void BathScreen::rinse(Point touch)
         hangUpShower();
         return;
     }
-    showerHead->setPosition(touch);
+    drag.follow(touch);
     showerWater->setPosition(touch - Point{0, 220});
     splashBox->setPosition(touch - Point{0, 300});
 
@@ -56,7 +58,7 @@ void BathScreen::hangUpShower()
 {
     Tool_Idel();
     lockFor(flightLockSeconds);
-    showerHead->run(moveTo(showerHome, flightSeconds));
+    drag.glideHome(flightSeconds);
     showerShadow->run(chain(wait(flightSeconds), show()));
     showerWater->stop();
     showerWater->setPosition(waterHome);

@@ -16,6 +16,11 @@ constexpr Line pickLines[]{{"apply the soap.mp3", 1.4f},
                            {"apply some baby powder.mp3", 2.1f},
                            {"use the spray.mp3", 1.4f}};
 
+// The soap's hold differs by child, and the towel works right under the finger.
+constexpr Hold shampooHold{{-60, 70}, {-132, 72}};
+constexpr Hold powderHold{{0, 150}, {-15, 170}};
+constexpr Hold sprayHold{{0, 0}, {-70, 100}};
+
 constexpr int enoughSoap = 37;
 constexpr int enoughShampoo = 24;
 /// The towel and the puff are heard only over the first of the soap bubbles' places, which are on the face.
@@ -50,6 +55,7 @@ void BathScreen::pickUp(Tool tool, Point touch)
         picked.icon->run(changeImage("Bath_Panel_Item41.png")); // only the puff leaves the shelf
     else
         picked.icon->setVisible(false);
+    drag.pickUp(picked.inHand, picked.icon->position(), holdOf(tool).grip);
     picked.inHand->setPosition(touch);
     picked.inHand->run(pressBounce(0.9f, 0.1f));
     if (picked.emitter)
@@ -63,17 +69,28 @@ void BathScreen::pickUp(Tool tool, Point touch)
         runningLoop = loopEffect("Spray.mp3");
 }
 
-/// Returns the area that the tool now acts on.
-Rect BathScreen::carry(Point tool, Point contact)
+Hold BathScreen::holdOf(Tool tool) const
 {
-    shelf(currentTool).inHand->setPosition(tool);
-    contactMarker->setPosition(contact);
+    switch (tool) {
+    case Tool::Soap: return variant.soap;
+    case Tool::Shampoo: return shampooHold;
+    case Tool::Powder: return powderHold;
+    case Tool::Spray: return sprayHold;
+    default: return {};
+    }
+}
+
+/// Moves the held tool with the finger, and returns the area that it now acts on.
+Rect BathScreen::carry(Point touch)
+{
+    drag.follow(touch);
+    contactMarker->setPosition(touch + holdOf(currentTool).reach);
     return contactMarker->boundingBox();
 }
 
 void BathScreen::rubSoap(Point touch)
 {
-    const Rect area = carry(touch + variant.soapGrip, touch + variant.soapReach);
+    const Rect area = carry(touch);
     if (child->soap.anyIn(area))
         rubSound->play("Soap rub.mp3", 1.3f);
     if (child->soap.setOneVisibleIn(area, true) != 0)
@@ -82,7 +99,7 @@ void BathScreen::rubSoap(Point touch)
 
 void BathScreen::rubShampoo(Point touch)
 {
-    const Rect area = carry(touch + Point{-60, 70}, touch + Point{-132, 72});
+    const Rect area = carry(touch);
     if (!shakeBusy) {
         shakeBusy = true;
         shelf(Tool::Shampoo).inHand->run(chain(moveBy({-2, 0}, 0.1f), moveBy({2, 0}, 0.1f)));
@@ -96,7 +113,7 @@ void BathScreen::rubShampoo(Point touch)
 
 void BathScreen::rubTowel(Point touch)
 {
-    const Rect area = carry(touch, touch);
+    const Rect area = carry(touch);
     if (child->soap.anyIn(area, facePlaces))
         rubSound->play("Towel RUB.mp3", 0.7f);
     const int wiped = child->drops.setOneVisibleIn(area, false);
@@ -108,7 +125,7 @@ void BathScreen::rubTowel(Point touch)
 
 void BathScreen::rubPowder(Point touch)
 {
-    const Rect area = carry(touch + Point{0, 150}, touch + Point{-15, 170});
+    const Rect area = carry(touch);
     if (child->soap.anyIn(area, facePlaces))
         rubSound->play("Powder sponge.mp3", 3.25f);
     if (rubLastSpot()) {
@@ -119,7 +136,7 @@ void BathScreen::rubPowder(Point touch)
 
 void BathScreen::rubSpray(Point touch)
 {
-    carry(touch, touch + Point{-70, 100});
+    carry(touch);
     if (rubLastSpot()) {
         child->actOnce("Happy");
         playEffect(variant.happyVoice);
@@ -175,7 +192,8 @@ void BathScreen::returnToShelf()
     if (tool.emitter)
         tool.emitter->stop();
     lockFor(flightLockSeconds);
-    tool.inHand->run(chain(moveTo(tool.icon->position(), flightSeconds), place(offStage)));
+    const Point shelfPlace = drag.home();
+    drag.release()->run(chain(moveTo(shelfPlace, flightSeconds), place(offStage)));
     tool.icon->run(
         chain(wait(flightSeconds), currentTool == Tool::Powder ? changeImage("Bath_Panel_Item4.png") : show()));
     currentTool = Tool::None;

@@ -15,16 +15,21 @@ struct LatherSpot {
     float scale;
 };
 
+/// Where a tool hangs from the finger, and where it acts, both seen from the finger.
+struct Hold {
+    Point grip;
+    Point reach;
+};
+
 struct BathVariant {
     std::string_view className;
     std::string_view happyVoice;
     Point showerShadow; ///< in the shower head's own coordinates
     float markerScale;
-    Point soapGrip;  ///< where the soap hangs, seen from the finger
-    Point soapReach; ///< where it lathers
+    Hold soap;
     int dropsToWipe;
     bool rewardsRinsing;
-    Point chestDrop; ///< the right one of a mirrored pair
+    Point chinDrop; ///< the right one of a mirrored pair, low on the face
     std::array<LatherSpot, 25> lather;
 };
 
@@ -32,13 +37,12 @@ struct BathVariant {
 inline constexpr BathVariant boysBath{
     .className = "BathView1",
     .happyVoice = "Boy_Happy.mp3",
-    .showerShadow = {170, 400},
+    .showerShadow = {125, 347},
     .markerScale = 2,
-    .soapGrip = {0, 165},
-    .soapReach = {-10, 150},
+    .soap = {.grip = {0, 165}, .reach = {-10, 150}},
     .dropsToWipe = 36,
     .rewardsRinsing = false,
-    .chestDrop = {30, -87},
+    .chinDrop = {30, -87},
     .lather = {{
         {"hair", {0, 25}, 0.5f},      {"hair", {-40, 15}, 0.5f},   {"hair", {40, 20}, 0.5f},
         {"hair", {-65, 5}, 0.5f},     {"hair", {65, 15}, 0.5f},    {"hair", {80, 5}, 0.5f},
@@ -54,13 +58,12 @@ inline constexpr BathVariant boysBath{
 inline constexpr BathVariant girlsBath{
     .className = "BathView",
     .happyVoice = "Baby_Happy.mp3",
-    .showerShadow = {204, 345},
+    .showerShadow = {159, 292},
     .markerScale = 3,
-    .soapGrip = {0, 150},
-    .soapReach = {-10, 165},
+    .soap = {.grip = {0, 150}, .reach = {-10, 165}},
     .dropsToWipe = 37,
     .rewardsRinsing = true,
-    .chestDrop = {40, -95},
+    .chinDrop = {40, -95},
     .lather = {{
         {"hair", {0, 0}, 0.4f},        {"hair", {-30, -4}, 0.4f},    {"hair", {30, 0}, 0.4f},
         {"hair", {-55, -10}, 0.4f},    {"hair", {55, -5}, 0.4f},     {"hair", {70, -10}, 0.4f},

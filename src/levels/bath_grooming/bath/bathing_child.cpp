@@ -16,7 +16,7 @@ constexpr int spotsOnFace = 20;
 constexpr int spotsInAll = 40;
 
 // clang-format off
-/// The 16th and 17th give way to the variant's chest drops.
+/// The 16th and 17th give way to the variant's chin drops.
 constexpr Point faceDrops[spotsOnFace]{
     {50, 70},   {0, 10},   {0, 100},  {0, 190},  {-20, 150}, {-8, 50},  {-85, 75}, {-50, 60}, {85, 70}, {-85, 100},
     {65, 40},   {-65, 40}, {90, 110}, {-60, 180}, {60, 180}, {},        {},        {10, 50},  {70, 50}, {-70, 50}};
@@ -88,7 +88,7 @@ BathingChild::BathingChild(const BathVariant& variant) : skeleton(addChild(this,
     for (int number = 1; number <= spotsInAll; ++number) {
         if (number <= std::ssize(variant.lather))
             addShampooBubble(variant.lather[number - 1]);
-        addDrop(number, variant.chestDrop);
+        addDrop(number, variant.chinDrop);
         addSoapBubble(number);
     }
     for (Overlays* overlays : {&soap, &shampoo, &drops})
@@ -111,12 +111,12 @@ void BathingChild::addShampooBubble(const LatherSpot& spot)
     shampoo.add(bubble);
 }
 
-void BathingChild::addDrop(int number, Point chestDrop)
+void BathingChild::addDrop(int number, Point chinDrop)
 {
     const bool onFace = number <= spotsOnFace;
     Point offset = onFace ? faceDrops[number - 1] : bodySpots[number - spotsOnFace - 1];
     if (number == 16 || number == 17)
-        offset = {number == 16 ? -chestDrop.x : chestDrop.x, chestDrop.y};
+        offset = {number == 16 ? -chinDrop.x : chinDrop.x, chinDrop.y};
 
     FxSkeletonSprite* drop = stick("phase1_water_drop.png", onFace ? "face" : "Body", offset);
     drop->CanUpdateRotation(false);

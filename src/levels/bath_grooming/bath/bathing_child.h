@@ -47,7 +47,7 @@ public:
 private:
     FxSkeletonSprite* stick(std::string_view picture, std::string_view bone, Point offset);
     void addShampooBubble(const LatherSpot& spot);
-    void addDrop(int number, Point chestDrop);
+    void addDrop(int number, Point chinDrop);
     void addSoapBubble(int number);
 
     void startFidgeting() { every(2, &BathingChild::Random_animation); }

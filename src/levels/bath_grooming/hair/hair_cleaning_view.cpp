@@ -11,11 +11,14 @@ namespace sunny {
 namespace {
 
 constexpr Point topOfHead{383, 838};
+/// Beside the right temple, from where the dryer's draught covers the whole crown.
+constexpr Point besideTheHead{528, 720};
 
-/// From ear to ear over the crown.
+/// Where the fingertip of the rubbing hint leads: from ear to ear over the boy's crown, and from shoulder to shoulder
+/// over the girl's, whose lather runs down her long hair.
 using RubPath = std::array<Point, 4>;
 constexpr RubPath boysRubPath{{{228, 604}, {273, 773}, {484, 799}, {603, 619}}};
-constexpr RubPath girlsRubPath{{{210, 637}, {273, 783}, {503, 814}, {607, 622}}};
+constexpr RubPath girlsRubPath{{{220, 460}, {273, 783}, {503, 814}, {520, 460}}};
 
 void washOut(const std::vector<ImageNode*>& dabs)
 {
@@ -84,7 +87,33 @@ void HairCleaningView::finishStep(float pause)
 void HairCleaningView::light(Tool tool)
 {
     tools[tool]->setOpacity(255);
-    hintLayer->OneWayHintAnimation(0.5f, tools[tool]->position(), topOfHead);
+    hintLayer->OneWayHintAnimation(0.5f, tools[tool]->position(), hintEnd(tool));
+}
+
+/// Where the tool must be carried for its working end to do the next bit of work.
+Point HairCleaningView::hintEnd(Tool tool) const
+{
+    const auto nextDab = [tool](const Dabs& dabs) {
+        return dabs.waiting.empty() ? topOfHead : dabs.waiting.front()->position() - workingEndOf(tool);
+    };
+    switch (tool) {
+    case OilBottle: return nextDab(oilSpreads);
+    case GelJar: return nextDab(gelSpots);
+    case ShampooBottle: return nextDab(shampooDrops);
+    case ConditionerTube: return nextDab(conditionerDrops);
+    case Dryer: return besideTheHead;
+    default: return topOfHead;
+    }
+}
+
+/// A tool that came home with work left to do is shown the way again.
+void HairCleaningView::hintAgain()
+{
+    if (drag.isHolding() || isBetweenSteps())
+        return;
+    const auto lit = std::ranges::find(tools, 255, &Node::opacity);
+    if (lit != tools.end())
+        light(static_cast<Tool>(lit - tools.begin()));
 }
 
 void HairCleaningView::headHint(bool isShown)
@@ -92,10 +121,12 @@ void HairCleaningView::headHint(bool isShown)
     park(rubHintHand);
     if (!isShown)
         return;
+    // The hand's fingertip is the top left corner of its picture.
+    const Point fingertip{-rubHintHand->width() / 2, rubHintHand->height() / 2};
     const RubPath path = forChild(boysRubPath, girlsRubPath);
-    std::vector<Action> round{place(path[0])};
+    std::vector<Action> round{place(path[0] - fingertip)};
     for (std::size_t stop : {1u, 2u, 3u, 2u, 1u, 0u})
-        round.push_back(moveTo(path[stop], 0.5f));
+        round.push_back(moveTo(path[stop] - fingertip, 0.5f));
     rubHintHand->run(forever(chain(std::move(round))));
 }
 
@@ -113,7 +144,7 @@ void HairCleaningView::onTouchesBegan(Point touch)
     hintLayer->HideHint();
     drag.pickUp(tools[tool], homeOf(tool));
     if (tool == Shower)
-        spray->setVisible(true);
+        showerWater->setVisible(true);
     if (tool == ShampooBottle)
         tools[tool]->setPicture("HCV_shampoo_Use_1.png");
     playEffect("tool_pick_up.mp3");
@@ -129,11 +160,14 @@ void HairCleaningView::onTouchesMoved(Point touch)
 
 void HairCleaningView::onTouchesEnded(Point /*touch*/)
 {
-    spray->setVisible(false);
-    spray->setPosition(offStage);
+    showerWater->setVisible(false);
+    showerWater->setPosition(offStage);
+    if (!drag.isHolding())
+        return;
     if (drag.held() == tools[ShampooBottle])
         drag.held()->setPicture("HCV_Tool_5.png");
-    drag.glideHome();
+    drag.glideHome(homeSeconds);
+    after(homeSeconds, &HairCleaningView::hintAgain);
 }
 
 void HairCleaningView::useTool(Point touch)
@@ -144,12 +178,12 @@ void HairCleaningView::useTool(Point touch)
 
     drag.follow(touch);
     switch (step) {
-    case Step::Wet: aimShower(touch); return wetHair();
+    case Step::Wet: aimShower(); return wetHair();
     case Step::RinseShampoo:
-    case Step::RinseConditioner: aimShower(touch); return rinse();
-    case Step::Shampoo: return squeezeShampoo();
-    case Step::Condition: return squeezeConditioner();
-    case Step::Dry: return blowDry(touch);
+    case Step::RinseConditioner: aimShower(); return rinse();
+    case Step::Shampoo: return squeeze(shampooPour);
+    case Step::Condition: return squeeze(conditionerPour);
+    case Step::Dry: return blowDry();
     case Step::Comb: return combHair();
     case Step::Oil: return dripOil();
     default: return;
@@ -167,9 +201,9 @@ void HairCleaningView::useHand(Point touch)
     if (lathers)
         lather();
     else if (step == Step::RubOil)
-        rubIn(oilSpreads, "lotion-rub.mp3", 51, 250);
+        rubInOil();
     else
-        rubIn(gelSpots, "Soap rub.mp3", -125, 0);
+        rubInGel();
 }
 
 void HairCleaningView::finishRubbing()
@@ -178,10 +212,10 @@ void HairCleaningView::finishRubbing()
     finishStep(0);
 }
 
-ImageNode* HairCleaningView::Dabs::takeUnder(const Node* tool)
+ImageNode* HairCleaningView::Dabs::takeUnder(const Rect& area)
 {
     const auto found =
-        std::ranges::find_if(waiting, [tool](const Node* dab) { return tool->contains(dab->position()); });
+        std::ranges::find_if(waiting, [&area](const Node* dab) { return area.contains(dab->position()); });
     if (found == waiting.end())
         return nullptr;
     ImageNode* dab = *found;

@@ -47,8 +47,8 @@ private:
         Pictures all;
         Pictures waiting;
 
-        /// The first waiting dab whose middle the tool covers, which then waits no longer; or none.
-        ImageNode* takeUnder(const Node* tool);
+        /// The first waiting dab whose middle lies in the area, which then waits no longer; or none.
+        ImageNode* takeUnder(const Rect& area);
     };
 
     /// What one move of the finger adds to an opacity or takes from it: 85 moves for each target.
@@ -56,6 +56,8 @@ private:
     static constexpr int dimmedOpacity = 150;
     /// How long the last dab takes to land before it may be rubbed in.
     static constexpr float dabSeconds = 2;
+    /// How long a tool that is let go takes to glide home.
+    static constexpr float homeSeconds = 0.5f;
 
     // hair_layout.cpp
     void addBoy();
@@ -66,12 +68,17 @@ private:
     Pictures addClear(std::string_view pattern, std::span<const Point> points);
     Dabs addUnsqueezed(std::string_view pattern, std::span<const Point> points);
     static Point homeOf(Tool tool);
+    static Point workingEndOf(Tool tool);
+    /// What of the tool, as it is held, reaches the hair: a box about its working end.
+    Rect reachOf(Tool tool) const;
 
     // hair_cleaning_view.cpp
     void levelFunc();
     void finishStep(float pause);
     bool isBetweenSteps() const { return isPending(&HairCleaningView::levelFunc); }
     void light(Tool tool);
+    Point hintEnd(Tool tool) const;
+    void hintAgain();
     void headHint(bool isShown);
     void onTouchesBegan(Point touch) override;
     void onTouchesMoved(Point touch) override;
@@ -82,15 +89,24 @@ private:
     static bool allAt(std::span<ImageNode* const> pictures, int opacity);
 
     // hair_washing.cpp
-    void aimShower(Point touch);
+    void aimShower();
     void finishShower();
+    void putAwayAndGoOn();
     void wetHair();
     void rinse();
-    void squeezeShampoo();
-    void squeezeConditioner();
-    void squeezeOnto(ImageNode* dab, Point standOff, std::string_view squeezed, std::string_view relaxed);
+    /// How a bottle pours: its dabs, where it stands beside the dab, and its pictures while squeezing and after.
+    struct Pour {
+        Tool bottle;
+        Dabs HairCleaningView::*dabs;
+        Point standOff;
+        std::string_view squeezing;
+        std::string_view resting;
+    };
+    static const Pour shampooPour;
+    static const Pour conditionerPour;
+    void squeeze(const Pour& pour);
     void lather();
-    void blowDry(Point touch);
+    void blowDry();
     std::span<ImageNode* const> crownDrops() const;
 
     // hair_styling.cpp
@@ -98,6 +114,8 @@ private:
     void combHair();
     void dripOil();
     void spreadGel(Point touch);
+    void rubInOil();
+    void rubInGel();
     void rubIn(const Dabs& dabs, std::string_view effect, int sheenEach, int sheenAtEnd);
     void offerStyles();
     void wearStyle(int number);
@@ -123,8 +141,7 @@ private:
     ImageNode* oilDrop = nullptr;
     ImageNode* gelBlob = nullptr;
 
-    ParticleEmitter* spray = nullptr;
-    ImageNode* showerZone = nullptr; ///< unseen; where the shower and the dryer act
+    ParticleEmitter* showerWater = nullptr;
     ImageNode* dryerGlow = nullptr;
     ImageNode* rubHand = nullptr;
     ImageNode* rubHintHand = nullptr;

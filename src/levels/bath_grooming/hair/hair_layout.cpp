@@ -14,6 +14,21 @@ constexpr Point boysHair{378, 774};
 
 constexpr Point toolHomes[] = {{182, 199}, {419, 283}, {615, 218}, {152, 234}, {353, 233}, {500, 239}, {659, 232}};
 
+/// What of a tool reaches the hair, by its working end seen from the tool's middle as the finger holds it.
+struct Reach {
+    Point workingEnd;
+    Size size;
+};
+constexpr Reach reaches[] = {
+    {{0, 0}, {250, 170}},     // the comb's teeth run its whole width
+    {{0, 62}, {140, 140}},    // the oil's dropper, on top of the flask
+    {{0, 50}, {110, 100}},    // the blob that the finger takes from the gel jar, which stays put
+    {{0, -160}, {480, 440}},  // the shower's water, falling over the head below it
+    {{60, 90}, {140, 140}},   // the shampoo pump's spout
+    {{0, -100}, {140, 140}},  // the conditioner's cap, on which the tube stands
+    {{-175, 35}, {480, 440}}, // the dryer's draught, blown out of its nozzle to the left
+};
+
 constexpr Point crownWater[] = {{277, 838}, {206, 729}, {550, 761}, {460, 846}};
 constexpr Point longHairWater[] = {{220, 628}, {551, 667}, {550, 625}, {545, 527}, {505, 505}, {471, 491},
                                    {523, 477}, {238, 527}, {281, 500}, {319, 486}, {256, 469}};
@@ -39,6 +54,18 @@ constexpr Point girlsOil[] = {{276, 832}, {216, 755}, {556, 756}, {465, 845}};
 Point HairCleaningView::homeOf(Tool tool)
 {
     return toolHomes[tool];
+}
+
+Point HairCleaningView::workingEndOf(Tool tool)
+{
+    return reaches[tool].workingEnd;
+}
+
+Rect HairCleaningView::reachOf(Tool tool) const
+{
+    const Reach& reach = reaches[tool];
+    const Point middle = tools[tool]->position() + reach.workingEnd;
+    return {middle.x - reach.size.width / 2, middle.y - reach.size.height / 2, reach.size.width, reach.size.height};
 }
 
 void HairCleaningView::addBoy()
@@ -92,14 +119,14 @@ void HairCleaningView::addTools()
 
     for (std::size_t tool = 0; tool < tools.size(); ++tool)
         tools[tool] = addImage(named("HCV_Tool_{}.png", tool + 1), toolHomes[tool]);
+    tools[GelJar]->setPicture(
+        forChild<std::string_view>("HCV_Tool_3.png", "HCV_Tool_3_Girl.png")); // her face on the label
     for (Tool stylingTool : {Comb, OilBottle, GelJar})
         tools[stylingTool]->setScale(0);
 
-    spray = addEmitter(this, "showerParticles.plist", offStage);
-    spray->setEndless();
-    spray->setVisible(false);
-    showerZone = addImage("HCV_ShowerWater.png", offStage);
-    showerZone->setOpacity(0);
+    showerWater = addEmitter(this, "showerParticles.plist", offStage);
+    showerWater->setEndless();
+    showerWater->setVisible(false);
     rubHand = addImage("HCV_Hand.png", offStage);
     rubHand->setFlippedX(true);
     dryerGlow = tools[Dryer]->addImage("HCV_HairDryerEffect.png", {-80, 140});

@@ -17,7 +17,7 @@ void HairCleaningView::combHair()
 {
     constexpr Point parting{375, 856};
     constexpr Point aboveParting{390, 920};
-    if (!drag.held()->contains(parting))
+    if (!reachOf(Comb).contains(parting))
         return;
     drag.release()->run(
         chain(moveTo(aboveParting, 0.5f), moveTo({216, 639}, 1), moveTo(aboveParting, 1), moveTo({581, 651}, 1)));
@@ -26,14 +26,14 @@ void HairCleaningView::combHair()
 
 void HairCleaningView::dripOil()
 {
-    ImageNode* spread = oilSpreads.takeUnder(drag.held());
+    ImageNode* spread = oilSpreads.takeUnder(reachOf(OilBottle));
     if (!spread)
         return;
     const Point target = spread->position();
     ImageNode* flask = drag.release();
     flask->setPicture("HCV_OilToolUse.png");
     flask->run(chain(moveTo(target + Point{130, 120}, 0.5f), wait(1), changeImage("HCV_Tool_2.png"),
-                     moveTo(homeOf(OilBottle), 0.5f)));
+                     moveTo(homeOf(OilBottle), 0.5f), call(this, &HairCleaningView::hintAgain)));
     oilDrop->run(
         chain(wait(0.5f), place(target + Point{15, 80}), moveTo(target, 0.5f), sound("5.drop.mp3"), place(offStage)));
     spread->run(chain(wait(1), fadeTo(255, 1)));
@@ -43,12 +43,13 @@ void HairCleaningView::dripOil()
 
 void HairCleaningView::spreadGel(Point touch)
 {
-    gelBlob->setPosition(touch + Point{0, 50});
+    gelBlob->setPosition(touch + workingEndOf(GelJar));
     for (ImageNode* spot : Pictures(gelSpots.waiting)) {
         if (!gelBlob->overlaps(spot))
             continue;
         drag.release();
-        gelBlob->run(chain(moveTo(spot->position(), 0.5f), fadeTo(0, 0.5f), place(offStage), fadeTo(255, 0)));
+        gelBlob->run(chain(moveTo(spot->position(), 0.5f), fadeTo(0, 0.5f), place(offStage), fadeTo(255, 0),
+                           call(this, &HairCleaningView::hintAgain)));
         spot->run(chain(wait(0.5f), sound("handwash-squeeze-liquid.mp3"), fadeTo(255, 1)));
         std::erase(gelSpots.waiting, spot);
     }
@@ -56,6 +57,26 @@ void HairCleaningView::spreadGel(Point touch)
         tools[GelJar]->setOpacity(dimmedOpacity);
         finishStep(dabSeconds);
     }
+}
+
+namespace {
+
+// The oil's sheen grows with each spread rubbed in, to nearly full; each spot of gel then takes half of it.
+constexpr int sheenPerOilSpread = 51;
+constexpr int oiledSheen = 250;
+constexpr int sheenPerGelSpot = -125;
+constexpr int geledSheen = 0;
+
+} // namespace
+
+void HairCleaningView::rubInOil()
+{
+    rubIn(oilSpreads, "lotion-rub.mp3", sheenPerOilSpread, oiledSheen);
+}
+
+void HairCleaningView::rubInGel()
+{
+    rubIn(gelSpots, "Soap rub.mp3", sheenPerGelSpot, geledSheen);
 }
 
 /// Each dab that is rubbed away changes the hair's sheen: oil gives it, gel takes it.

@@ -7,8 +7,6 @@ namespace sunny {
 
 namespace {
 
-/// The shower and the dryer both point to the left of the finger.
-constexpr Point reach{-100, 0};
 constexpr float hissSeconds = 0.9f;
 
 } // namespace
@@ -19,23 +17,29 @@ std::span<ImageNode* const> HairCleaningView::crownDrops() const
     return std::span(waterDrops).first(4);
 }
 
-void HairCleaningView::aimShower(Point touch)
+void HairCleaningView::aimShower()
 {
-    showerZone->setPosition(touch + reach);
-    spray->setPosition(touch + Point{-69, 60});
+    showerWater->setPosition(tools[Shower]->position() + Point{-69, 60});
 }
 
 void HairCleaningView::finishShower()
 {
-    spray->setVisible(false);
-    drag.glideHome();
-    finishStep(0.5f);
+    showerWater->setVisible(false);
+    putAwayAndGoOn();
+}
+
+/// The tool that has done its step goes home, and the next step follows.
+void HairCleaningView::putAwayAndGoOn()
+{
+    drag.glideHome(homeSeconds);
+    finishStep(homeSeconds);
 }
 
 void HairCleaningView::wetHair()
 {
+    const Rect water = reachOf(Shower);
     for (ImageNode* drop : crownDrops()) {
-        if (showerZone->overlaps(drop) && drop->opacity() < 255) {
+        if (water.intersects(drop->boundingBox()) && drop->opacity() < 255) {
             rubOn(drop, strokeOpacity);
             workSound->play("Shower.mp3", hissSeconds);
         }
@@ -49,8 +53,9 @@ void HairCleaningView::wetHair()
 
 void HairCleaningView::rinse()
 {
+    const Rect water = reachOf(Shower);
     for (ImageNode* bubble : foam) {
-        if (showerZone->overlaps(bubble) && bubble->opacity() > 0) {
+        if (water.intersects(bubble->boundingBox()) && bubble->opacity() > 0) {
             rubAway(bubble, strokeOpacity);
             workSound->play("Shower.mp3", hissSeconds);
         }
@@ -59,30 +64,24 @@ void HairCleaningView::rinse()
         finishShower();
 }
 
-void HairCleaningView::squeezeShampoo()
-{
-    if (ImageNode* dab = shampooDrops.takeUnder(drag.held()))
-        squeezeOnto(dab, {-100, -50}, "HCV_shampoo_Use_2.png", "HCV_shampoo_Use_1.png");
-    if (shampooDrops.waiting.empty())
-        finishStep(dabSeconds);
-}
+const HairCleaningView::Pour HairCleaningView::shampooPour{
+    ShampooBottle, &HairCleaningView::shampooDrops, {-100, -50}, "HCV_shampoo_Use_2.png", "HCV_shampoo_Use_1.png"};
+const HairCleaningView::Pour HairCleaningView::conditionerPour{
+    ConditionerTube, &HairCleaningView::conditionerDrops, {-100, 0}, "HCV_ConditionerUse.png", "HCV_Tool_6.png"};
 
-void HairCleaningView::squeezeConditioner()
+/// With a dab under its working end, the bottle leaves the finger, squeezes it out from beside it, and goes home.
+void HairCleaningView::squeeze(const Pour& pour)
 {
-    if (ImageNode* dab = conditionerDrops.takeUnder(drag.held()))
-        squeezeOnto(dab, {-100, 0}, "HCV_ConditionerUse.png", "HCV_Tool_6.png");
-    if (conditionerDrops.waiting.empty())
+    Dabs& dabs = this->*pour.dabs;
+    if (ImageNode* dab = dabs.takeUnder(reachOf(pour.bottle))) {
+        const Point home = drag.home();
+        drag.release()->run(chain(moveTo(dab->position() + pour.standOff, 0.5f), changeImage(pour.squeezing), wait(1),
+                                  changeImage(pour.resting), moveTo(home, 0.5f),
+                                  call(this, &HairCleaningView::hintAgain)));
+        dab->run(chain(wait(0.5f), sound("handwash-squeeze-liquid.mp3"), scaleTo(1, 1)));
+    }
+    if (dabs.waiting.empty())
         finishStep(dabSeconds);
-}
-
-/// The bottle leaves the finger, squeezes out the dab from `standOff` beside it, and goes home.
-void HairCleaningView::squeezeOnto(ImageNode* dab, Point standOff, std::string_view squeezed, std::string_view relaxed)
-{
-    const Point home = drag.home();
-    ImageNode* dispenser = drag.release();
-    dispenser->run(chain(moveTo(dab->position() + standOff, 0.5f), changeImage(squeezed), wait(1), changeImage(relaxed),
-                         moveTo(home, 0.5f)));
-    dab->run(chain(wait(0.5f), sound("handwash-squeeze-liquid.mp3"), scaleTo(1, 1)));
 }
 
 void HairCleaningView::lather()
@@ -97,11 +96,11 @@ void HairCleaningView::lather()
         finishRubbing();
 }
 
-void HairCleaningView::blowDry(Point touch)
+void HairCleaningView::blowDry()
 {
-    showerZone->setPosition(touch + reach);
+    const Rect draught = reachOf(Dryer);
     for (ImageNode* drop : waterDrops) {
-        if (!showerZone->contains(drop->position()) || drop->opacity() == 0)
+        if (!draught.contains(drop->position()) || drop->opacity() == 0)
             continue;
         rubAway(drop, strokeOpacity);
         if (workSound->play("HairDryerSound.mp3", hissSeconds))
@@ -111,8 +110,7 @@ void HairCleaningView::blowDry(Point touch)
         return;
     for (ImageNode* drop : waterDrops)
         drop->run(fadeTo(0, 0.5f));
-    drag.glideHome();
-    finishStep(0.5f);
+    putAwayAndGoOn();
 }
 
 } // namespace sunny

@@ -22,8 +22,8 @@ BookStoryView::BookStoryView(HomeButton home) : BedtimeSubLayer("BookStoryView",
     actOut(baby, "Idle");
     every(fidgetInterval, &BookStoryView::Random_animation);
 
-    addImage("Sleeping_blanket_left.png", {408, 188});
-    addShelf(this);
+    addBlanket(this);
+    addShelf(this).book->setVisible(false); // it is the one in front, to be read
     closedBook = addImage("Sleeping_UseBook.png", onShelf(363, 137));
     openBook = addImage("BV_Book_Animation1.png", onShelf(390, 202));
     openBook->setScale(0.7f);

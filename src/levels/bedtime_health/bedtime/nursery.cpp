@@ -8,12 +8,12 @@ Nursery addNursery(Node* screen, float windowX)
     ImageNode* window = screen->addImage("window BG.png", windowPlace);
     ImageNode* moon = screen->addImage("Sleeping_moon.png", windowPlace);
     ImageNode* background = screen->addImage("Sleeping_backgrounds_ipad.png", canvasCentre);
-    for (ImageNode* backdrop : {window, moon, background})
+    ImageNode* bed = screen->addImage("Sleeping_BED.png", {386, 491});
+    for (ImageNode* backdrop : {window, moon, background, bed})
         backdrop->setScaleY(1.3f);
 
-    ImageNode* bed = screen->addImage("Sleeping_BED.png", {386, 491});
     screen->addImage("Sleeping_Doll.png", {613, 356});
-    return {background, bed, addChildInPyjamas(screen)};
+    return {background, addChildInPyjamas(screen)};
 }
 
 SkeletonAnimator* addChildInPyjamas(Node* screen)
@@ -23,9 +23,17 @@ SkeletonAnimator* addChildInPyjamas(Node* screen)
     return baby;
 }
 
-ImageNode* addShelf(Node* screen)
+ImageNode* addBlanket(Node* screen)
 {
-    return screen->addImage("Sleeping_shalf.png", onShelf(382, 86));
+    return screen->addImage("Sleeping_blanket_left.png", blanketOnChild);
+}
+
+Shelf addShelf(Node* screen)
+{
+    screen->addImage("Sleeping_shalf.png", onShelf(382, 86))->setScaleY(1.04f);
+    return {.milkBottle = screen->addImage("Sleeping_MilkBottol.png", milkBottleOnShelf),
+            .brush = screen->addImage("Sleeping_Brush_Paste.png", onShelf(368, 165)),
+            .book = screen->addImage("Sleeping_Book.png", onShelf(639, 120))};
 }
 
 BedtimeSubLayer::BedtimeSubLayer(std::string_view name, HomeButton home) : LevelView(name)

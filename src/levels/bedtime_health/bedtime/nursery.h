@@ -8,20 +8,30 @@ namespace sunny {
 
 struct Nursery {
     ImageNode* background;
-    ImageNode* bed;
     SkeletonAnimator* baby;
 };
 
-/// The room from the night sky to the child in bed. The blanket, and then the shelf, go on top.
-Nursery addNursery(Node* screen, float windowX);
-SkeletonAnimator* addChildInPyjamas(Node* screen);
-ImageNode* addShelf(Node* screen);
+struct Shelf {
+    ImageNode* milkBottle;
+    ImageNode* brush;
+    ImageNode* book;
+};
 
 /// The bottom of the room is laid out as if for a shorter window, and lowered.
 constexpr Point onShelf(float x, float y)
 {
     return {x, y - 2.8f * I5_Height};
 }
+
+inline constexpr Point blanketOnChild{408, 260};
+inline constexpr Point milkBottleOnShelf = onShelf(96, 191);
+
+/// The room from the night sky to the child in bed. The blanket, and then the shelf, go on top, so that a sub-layer
+/// over the bedroom shows it as it was.
+Nursery addNursery(Node* screen, float windowX);
+SkeletonAnimator* addChildInPyjamas(Node* screen);
+ImageNode* addBlanket(Node* screen);
+Shelf addShelf(Node* screen);
 
 /// A layer that covers the bedroom. The bedroom is squashed already, and handles the back key.
 class BedtimeSubLayer : public LevelView {

@@ -5,14 +5,17 @@
 #include "levels/feeding_playdate/feeding/milk_view.h"
 #include "platform/particles/particle_emitter.h"
 
+#include <algorithm>
+
 namespace sunny {
 namespace {
 
-constexpr Point blanketOn{408, 260};
-constexpr Point bottlePlace = onShelf(96, 191);
 /// The blanket is back when it reaches one of these.
 constexpr Rect reachedWhileDragging{0, 550 - 4 * I5_Height, 500, 500};
 constexpr Rect reachedOnRelease{0, 420, 500, 500};
+/// However far the child pulls the blanket aside, this much of its box stays on the canvas each way. The box runs
+/// 47 points past the rounded right end of the drawing, so at least 80 points of blanket are left to take hold of.
+constexpr float stillInSight = 160;
 constexpr int subLayerOrder = 100;
 
 } // namespace
@@ -24,7 +27,6 @@ SleepView::SleepView() : LevelView("SleepView")
     addKit();
 
     room = addNursery(this, 80);
-    room.bed->setScaleY(1.3f);
     actOut(room.baby, "Sleep_step_2", true);
     startSleepingSound();
 
@@ -35,11 +37,11 @@ SleepView::SleepView() : LevelView("SleepView")
     lipsBottle->setVisible(false);
     Z_Par = addEmitter(this, "Z.plist", {485, 638}, 1);
 
-    blanket = addImage("Sleeping_blanket_left.png", blanketOn);
-    addShelf(this)->setScaleY(1.04f);
-    shelfMilkBottle = addImage("Sleeping_MilkBottol.png", bottlePlace);
-    shelfBrush = addImage("Sleeping_Brush_Paste.png", onShelf(368, 165));
-    shelfBook = addImage("Sleeping_Book.png", onShelf(639, 120));
+    blanket = addBlanket(this);
+    const Shelf shelf = addShelf(this);
+    shelfMilkBottle = shelf.milkBottle;
+    shelfBrush = shelf.brush;
+    shelfBook = shelf.book;
 
     blanketHint = addImage("Shape 3.png", {373, 326});
     blanketHint->setScale(0.5f);
@@ -53,8 +55,8 @@ SleepView::SleepView() : LevelView("SleepView")
 
 void SleepView::onTouchesBegan(Point touch)
 {
-    // Home is off while a sub-layer comes, stays and goes, and once it has been pressed to leave.
-    if (tapLocked || !settingPanel->buttonGroup->isEnabled())
+    // Home on the bedroom itself turns the panel's buttons off for good: the child is on the way to the map.
+    if (isSubView || tapLocked || !settingPanel->buttonGroup->isEnabled())
         return;
     if (isBlanketOff) {
         if (blanket->contains(touch))
@@ -75,15 +77,19 @@ void SleepView::onTouchesMoved(Point touch)
     if (blanket->boundingBox().intersects(reachedWhileDragging))
         tuckIn();
     else if (blanket->y() < 65)
-        drag.release()->setY(70);
+        letGo()->setY(70);
     else
-        drag.follow(touch);
+        pullBlanket(touch);
 }
 
 void SleepView::onTouchesEnded(Point /*touch*/)
 {
-    if (drag.release() && blanket->boundingBox().intersects(reachedOnRelease))
+    if (!drag.isHolding())
+        return;
+    if (blanket->boundingBox().intersects(reachedOnRelease))
         tuckIn();
+    else
+        letGo();
 }
 
 void SleepView::onKeyReleased()
@@ -122,9 +128,26 @@ void SleepView::showBlanketHint()
 void SleepView::grabBlanket(Point touch)
 {
     playEffect("Tap button.mp3");
-    drag.pickUp(blanket, blanketOn, blanket->position() - touch);
+    drag.pickUp(blanket, blanketOnChild, blanket->position() - touch);
     cancel(&SleepView::showBlanketHint);
     blanketHint->setVisible(false);
+}
+
+void SleepView::pullBlanket(Point touch)
+{
+    drag.follow(touch);
+    const Point canvasLow = fromCanvas({0, 0});
+    const Point canvasHigh = fromCanvas({canvasSize.width, canvasSize.height});
+    const Rect box = blanket->boundingBox();
+    const Point reach{box.width / 2 - stillInSight, box.height / 2 - stillInSight};
+    blanket->setPosition({std::clamp(blanket->x(), canvasLow.x - reach.x, canvasHigh.x + reach.x),
+                          std::clamp(blanket->y(), canvasLow.y - reach.y, canvasHigh.y + reach.y)});
+}
+
+ImageNode* SleepView::letGo()
+{
+    after(0.4f, &SleepView::showBlanketHint);
+    return drag.release();
 }
 
 void SleepView::tuckIn()
@@ -132,7 +155,7 @@ void SleepView::tuckIn()
     isBlanketOff = false;
     drag.release();
     blanket->stopActions(); // the rest of a kick would leave it askew
-    blanket->run(moveTo(blanketOn, 0.3f));
+    blanket->run(moveTo(blanketOnChild, 0.3f));
     BlenketMove_schedule();
 }
 
@@ -142,8 +165,9 @@ void SleepView::tapShelfItem(ImageNode* item, void (SleepView::*open)())
 {
     stopAllEffects();
     cancel(&SleepView::Blenket_Move);
+    cancel(&SleepView::Entry_Sound); // the sleeping sound waits until the bedroom is in front again
     isSubView = true;
-    settingPanel->buttonGroup->setEnabled(false);
+    settingPanel->buttonGroup->setEnabled(false); // nor can home leave under the coming sub-layer
     playEffect("Tap button.mp3");
     item->run(chain(pressBounce(0.9f, 0.1f), call(this, open)));
 }
@@ -211,7 +235,7 @@ void SleepView::milk_action()
 
     shelfMilkBottle->setPicture("FV_iconmilk-bottel 1.png");
     shelfMilkBottle->run(chain(wait(1), moveTo({372, 472}, 1), hide(), changeImage("Sleeping_MilkBottol.png"), wait(2),
-                               show(), moveTo(bottlePlace, 1)));
+                               show(), moveTo(milkBottleOnShelf, 1)));
     lipsBottle->run(chain(wait(2), show(), frames("img_MilkBottle{}.png", 1, 4, 0.5f), hide()));
     run(chain(wait(2), soundFor(forChild("Boy_Drink.mp3", "Baby_Drink.mp3"), 2)));
     particles->ResetParticle(false, {380, 486}, 4);

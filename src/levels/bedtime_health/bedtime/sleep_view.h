@@ -22,6 +22,9 @@ private:
     void Blenket_Move();
     void showBlanketHint();
     void grabBlanket(Point touch);
+    void pullBlanket(Point touch);
+    /// The blanket stays where it is, still off, and the hint over the bed returns.
+    ImageNode* letGo();
     void tuckIn();
 
     void tapShelfItem(ImageNode* item, void (SleepView::*open)());

@@ -16,41 +16,63 @@ Action slideRight()
 
 } // namespace
 
+const HowToWearDiaperView::StepPlay& HowToWearDiaperView::playOf(Step step)
+{
+    static constexpr std::array<StepPlay, static_cast<std::size_t>(Step::ChooseDesign)> steps{{
+        {.begin = &V::cry},
+        {.begin = &V::askToUnstrap, .touch = &V::openStrap},
+        {.begin = &V::offerCloth,
+         .pickNode = &V::movingTool,
+         .touch = &V::takeCloth,
+         .target = &V::greenCloth,
+         .reached = &V::spreadCloth,
+         .letGo = &V::putClothBack},
+        {.begin = &V::askForOldDiaper,
+         .pickNode = &V::diaperFront,
+         .touch = &V::rollUpDiaper,
+         .target = &V::dustbin,
+         .reached = &V::binHeld,
+         .letGo = &V::unrollDiaper},
+        {.begin = &V::offerTissues,
+         .pickNode = &V::tissueBox,
+         .touch = &V::takeTissue,
+         .rub = &V::wipe,
+         .letGo = &V::putTissueBack},
+        {.begin = &V::askForTissue,
+         .pickNode = &V::tissue,
+         .touch = &V::pickUpTissue,
+         .target = &V::dustbin,
+         .reached = &V::binHeld,
+         .letGo = &V::dropTissue},
+        {.begin = &V::offerNewDiaper,
+         .pickNode = &V::movingTool,
+         .touch = &V::takeNewDiaper,
+         .target = &V::bottomDirt,
+         .reached = &V::layDiaper,
+         .letGo = &V::sendHome},
+        {.begin = &V::offerCream,
+         .pickNode = &V::creamTool,
+         .touch = &V::takeToBottom,
+         .target = &V::bottomDirt,
+         .reached = &V::squeezeCream,
+         .letGo = &V::sendHome},
+        {.begin = &V::askToRubIn, .pickNode = &V::diaperFront, .touch = &V::startRubbing, .rub = &V::rubCream},
+        {.begin = &V::offerPowder,
+         .pickNode = &V::powderBottle,
+         .touch = &V::takeToBottom,
+         .target = &V::powder,
+         .reached = &V::sprinklePowder,
+         .letGo = &V::sendHome},
+        {.begin = &V::askToFold, .pickNode = &V::diaperFront, .touch = &V::foldFront},
+        {.begin = &V::pointAtStraps, .touch = &V::closeStrap},
+        {.begin = &V::offerDesigns, .touch = &V::chooseDesign},
+    }};
+    return steps.at(static_cast<std::size_t>(step) - 1);
+}
+
 void HowToWearDiaperView::LevelFunction()
 {
-    switch (stepNo) {
-    case Step::Cry: cry(); break;
-    case Step::OpenStraps:
-        startBlinking();
-        pointAtStraps();
-        break;
-    case Step::SpreadCloth: offerLinen("Daiper_GreenCloth.png", 0.5f); break;
-    case Step::BinDiaper: askForOldDiaper(); break;
-    case Step::Wipe: offerTissues(); break;
-    case Step::BinTissue: askForTissue(); break;
-    case Step::LayDiaper:
-        dustbin->run(slideLeft());
-        offerLinen("Daiper_Back.png", 1);
-        break;
-    case Step::SqueezeCream: offerCream(); break;
-    case Step::RubCream:
-        creamTool->run(slideLeft());
-        pointLater(0.5f, cream);
-        break;
-    case Step::Powder:
-        powderBottle->run(slideLeft());
-        pointLater(0.5f, powderBottle);
-        break;
-    case Step::FoldFront:
-        powderBottle->run(slideLeft());
-        pointAt(diaperFront->position());
-        break;
-    case Step::CloseStraps: pointAtStraps(); break;
-    case Step::ChooseDesign:
-        particles->ResetParticle(true, background->position(), 1);
-        choicePanel->run(chain(wait(2), moveBy({150, 0}, 0.5f)));
-        break;
-    }
+    (this->*playOf(stepNo).begin)();
 }
 
 void HowToWearDiaperView::nextStep()
@@ -74,10 +96,11 @@ void HowToWearDiaperView::cry()
                        })));
 }
 
-void HowToWearDiaperView::startBlinking()
+void HowToWearDiaperView::askToUnstrap()
 {
     eyeBlink->setVisible(false);
     eyeBlink->run(forever(wait(5), show(), wait(0.5f), hide()));
+    pointAtStraps();
 }
 
 void HowToWearDiaperView::offerLinen(std::string_view picture, float scale)
@@ -118,6 +141,12 @@ void HowToWearDiaperView::askForTissue()
     pointLater(0.5f, tissue);
 }
 
+void HowToWearDiaperView::offerNewDiaper()
+{
+    dustbin->run(slideLeft());
+    offerLinen("Daiper_Back.png", 1);
+}
+
 void HowToWearDiaperView::offerCream()
 {
     park(movingTool);
@@ -125,6 +154,30 @@ void HowToWearDiaperView::offerCream()
         piece->setVisible(true);
     creamTool->run(chain(wait(0.5f), slideLeft()));
     pointLater(1, creamTool);
+}
+
+void HowToWearDiaperView::askToRubIn()
+{
+    creamTool->run(slideLeft());
+    pointLater(0.5f, cream);
+}
+
+void HowToWearDiaperView::offerPowder()
+{
+    powderBottle->run(slideLeft());
+    pointLater(0.5f, powderBottle);
+}
+
+void HowToWearDiaperView::askToFold()
+{
+    powderBottle->run(slideLeft());
+    pointAt(diaperFront->position());
+}
+
+void HowToWearDiaperView::offerDesigns()
+{
+    particles->ResetParticle(true, background->position(), 1);
+    choicePanel->run(chain(wait(2), moveBy({150, 0}, 0.5f)));
 }
 
 void HowToWearDiaperView::ArrowHint(int index, Point position, bool show)

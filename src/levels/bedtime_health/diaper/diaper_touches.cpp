@@ -17,60 +17,15 @@ void HowToWearDiaperView::onTouchesBegan(Point touch)
     // Between two steps the last tool is still at work.
     if (isPending(&HowToWearDiaperView::nextStep))
         return;
-    if (stepNo == Step::OpenStraps || stepNo == Step::CloseStraps)
-        tapStraps(touch, stepNo == Step::CloseStraps);
-    else if (stepNo == Step::ChooseDesign)
-        chooseDesign(touch);
-    else if (const ImageNode* node = pickNode(); node && node->contains(touch) && !node->isBusy())
-        pick(touch);
-}
-
-ImageNode* HowToWearDiaperView::pickNode() const
-{
-    switch (stepNo) {
-    case Step::SpreadCloth:
-    case Step::LayDiaper: return movingTool;
-    case Step::BinDiaper:
-    case Step::RubCream:
-    case Step::FoldFront: return diaperFront;
-    case Step::Wipe: return tissueBox;
-    case Step::BinTissue: return tissue;
-    case Step::SqueezeCream: return creamTool;
-    case Step::Powder: return powderBottle;
-    default: return nullptr;
+    const StepPlay& play = playOf(stepNo);
+    if (!play.touch)
+        return;
+    if (play.pickNode) {
+        const ImageNode* node = this->*play.pickNode;
+        if (!node->contains(touch) || node->isBusy())
+            return;
     }
-}
-
-void HowToWearDiaperView::pick(Point touch)
-{
-    if (stepNo != Step::LayDiaper)
-        playEffect(toolSound);
-
-    switch (stepNo) {
-    case Step::SpreadCloth: take(movingTool, linenRest, greenCloth->position()); break;
-    case Step::BinDiaper: rollUpDiaper(touch); break;
-    case Step::Wipe:
-        tissue->stopActions(); // it may still be on its way back into the box
-        take(tissue, toolRest, bottomDirt->position());
-        drag.follow(touch);
-        break;
-    case Step::BinTissue:
-        take(tissue, toolRest, dustbinRest);
-        drag.follow(touch);
-        break;
-    case Step::LayDiaper: take(movingTool, linenRest, diaperFront->position()); break;
-    case Step::SqueezeCream:
-    case Step::Powder: take(pickNode(), toolRest, bottomDirt->position()); break;
-    case Step::RubCream:
-        isToolHeld = true;
-        pointAt(diaperFront->position());
-        break;
-    case Step::FoldFront:
-        diaperFront->setVisible(true);
-        nextStep();
-        break;
-    default: break;
-    }
+    (this->*play.touch)(touch);
 }
 
 void HowToWearDiaperView::onTouchesMoved(Point touch)
@@ -78,56 +33,24 @@ void HowToWearDiaperView::onTouchesMoved(Point touch)
     if (!isToolHeld)
         return;
     drag.follow(touch);
-
-    switch (stepNo) {
-    case Step::SpreadCloth:
-        if (movingTool->contains(greenCloth->position())) {
-            finishWithTool();
-            nextStep();
-        }
-        break;
-    case Step::BinDiaper:
-    case Step::BinTissue:
-        if (drag.held()->contains(dustbin->position()))
-            throwAway(drag.held());
-        break;
-    case Step::Wipe: wipe(); break;
-    case Step::LayDiaper:
-        if (movingTool->contains(bottomDirt->position()))
-            layDiaper();
-        break;
-    case Step::SqueezeCream:
-        if (creamTool->contains(bottomDirt->position()))
-            squeezeCream();
-        break;
-    case Step::RubCream: rubCream(touch); break;
-    case Step::Powder:
-        if (powderBottle->contains(powder->position()))
-            sprinklePowder();
-        break;
-    default: break;
-    }
+    const StepPlay& play = playOf(stepNo);
+    if (play.target && drag.held()->contains((this->*play.target)->position()))
+        (this->*play.reached)();
+    else if (play.rub)
+        (this->*play.rub)(touch);
 }
 
 void HowToWearDiaperView::onTouchesEnded(Point touch)
 {
     isToolHeld = false;
-    if (!drag.isHolding())
-        return;
+    if (drag.isHolding())
+        (this->*playOf(stepNo).letGo)(touch);
+}
 
-    switch (stepNo) {
-    case Step::BinDiaper:
-        park(drag.release());
-        showOpenDiaper(true);
-        pointAt(diaperFront->position());
-        return;
-    case Step::Wipe: drag.release()->run(chain(moveTo(tissueBox->position(), glideSeconds), place(offStage))); break;
-    case Step::SpreadCloth: stopPointing(); break;
-    case Step::BinTissue: drag.follow(touch); break;
-    default: break;
-    }
+void HowToWearDiaperView::sendHome(Point)
+{
     drag.glideHome(glideSeconds);
-    pointLater(glideSeconds, pickNode());
+    pointLater(glideSeconds, this->*playOf(stepNo).pickNode);
 }
 
 void HowToWearDiaperView::take(ImageNode* tool, Point home, Point target)
@@ -158,8 +81,27 @@ void HowToWearDiaperView::tapStraps(Point touch, bool close)
         nextStep();
 }
 
+void HowToWearDiaperView::takeCloth(Point)
+{
+    playEffect(toolSound);
+    take(movingTool, linenRest, greenCloth->position());
+}
+
+void HowToWearDiaperView::spreadCloth()
+{
+    finishWithTool();
+    nextStep();
+}
+
+void HowToWearDiaperView::putClothBack(Point touch)
+{
+    stopPointing();
+    sendHome(touch);
+}
+
 void HowToWearDiaperView::rollUpDiaper(Point touch)
 {
+    playEffect(toolSound);
     layCloth(); // a quick hand gets here while the cloth is still sliding into place
     showOpenDiaper(false);
     movingTool->setPicture("Daiper_Bin.png");
@@ -168,21 +110,56 @@ void HowToWearDiaperView::rollUpDiaper(Point touch)
     drag.follow(touch);
 }
 
+void HowToWearDiaperView::unrollDiaper(Point)
+{
+    park(drag.release());
+    showOpenDiaper(true);
+    pointAt(diaperFront->position());
+}
+
 void HowToWearDiaperView::showOpenDiaper(bool shown)
 {
     for (ImageNode* piece : {diaperFront, diaperBack, leftStrapBack, rightStrapBack})
         piece->setVisible(shown);
 }
 
-void HowToWearDiaperView::throwAway(ImageNode* rubbish)
+void HowToWearDiaperView::takeTissue(Point touch)
 {
+    playEffect(toolSound);
+    tissue->stopActions(); // it may still be on its way back into the box
+    take(tissue, toolRest, bottomDirt->position());
+    drag.follow(touch);
+}
+
+void HowToWearDiaperView::putTissueBack(Point)
+{
+    drag.release()->run(chain(moveTo(tissueBox->position(), glideSeconds), place(offStage)));
+    pointLater(glideSeconds, tissueBox);
+}
+
+void HowToWearDiaperView::pickUpTissue(Point touch)
+{
+    playEffect(toolSound);
+    take(tissue, toolRest, dustbinRest);
+    drag.follow(touch);
+}
+
+void HowToWearDiaperView::dropTissue(Point touch)
+{
+    drag.follow(touch);
+    sendHome(touch);
+}
+
+void HowToWearDiaperView::binHeld()
+{
+    ImageNode* rubbish = drag.held();
     finishWithTool();
     rubbish->run(chain(moveTo({146, 353}, 0.5f), scaleTo(0, 0.5f)));
     playEffect("1garbage-throw.mp3");
     nextStepAfter(1.5f);
 }
 
-void HowToWearDiaperView::wipe()
+void HowToWearDiaperView::wipe(Point)
 {
     if (bottomDirt->opacity() == 0) {
         finishWithTool();
@@ -194,12 +171,23 @@ void HowToWearDiaperView::wipe()
     }
 }
 
+void HowToWearDiaperView::takeNewDiaper(Point)
+{
+    take(movingTool, linenRest, diaperFront->position());
+}
+
 void HowToWearDiaperView::layDiaper()
 {
     finishWithTool();
     movingTool->run(moveTo(diaperBack->position(), 0.3f));
     playEffect(toolSound);
     nextStepAfter(0.3f);
+}
+
+void HowToWearDiaperView::takeToBottom(Point)
+{
+    playEffect(toolSound);
+    take(this->*playOf(stepNo).pickNode, toolRest, bottomDirt->position());
 }
 
 void HowToWearDiaperView::squeezeCream()
@@ -213,6 +201,13 @@ void HowToWearDiaperView::squeezeCream()
                              playEffect("5.drop.mp3");
                          })));
     nextStepAfter(1.5f);
+}
+
+void HowToWearDiaperView::startRubbing(Point)
+{
+    playEffect(toolSound);
+    isToolHeld = true;
+    pointAt(diaperFront->position());
 }
 
 void HowToWearDiaperView::rubCream(Point touch)
@@ -236,6 +231,13 @@ void HowToWearDiaperView::sprinklePowder()
                             call([this] { powder->run(fadeIn(pourSeconds)); }), sound("Baby powder pour.mp3"),
                             wait(pourSeconds), repeat(2, shake)));
     nextStepAfter(3);
+}
+
+void HowToWearDiaperView::foldFront(Point)
+{
+    playEffect(toolSound);
+    diaperFront->setVisible(true);
+    nextStep();
 }
 
 void HowToWearDiaperView::chooseDesign(Point touch)

@@ -1,5 +1,6 @@
 // Level 8: changing the diaper, one tool at a time, and then choosing a cover for the new one.
-// diaper_layout.cpp sets the stage, diaper_steps.cpp begins each step, and diaper_touches.cpp plays it.
+// diaper_layout.cpp sets the stage, diaper_steps.cpp holds the table of steps and begins each one, and
+// diaper_touches.cpp plays them.
 #pragma once
 
 #include "levels/common/bobbing_arrow.h"
@@ -32,6 +33,23 @@ private:
         ChooseDesign,
     };
 
+    using V = HowToWearDiaperView;
+    using TouchStep = void (V::*)(Point touch);
+
+    /// What one step does, from its start to the touch that ends it. All but `begin` may be empty.
+    struct StepPlay {
+        void (V::*begin)() = nullptr;
+        /// A touch must begin on it, and while it runs no action. Without it every touch counts.
+        ImageNode* V::*pickNode = nullptr;
+        TouchStep touch = nullptr; ///< a touch began
+        /// The step is done, by `reached`, once the held thing's box holds this one's position.
+        ImageNode* V::*target = nullptr;
+        void (V::*reached)() = nullptr;
+        TouchStep rub = nullptr;   ///< the finger moved while something is held
+        TouchStep letGo = nullptr; ///< the finger was lifted with the tool short of its target
+    };
+    static const StepPlay& playOf(Step step);
+
     static constexpr std::size_t designCount = 6;
     static constexpr Point toolWings{1149, 348};
     static constexpr Point toolRest{649, 348};
@@ -51,13 +69,19 @@ private:
     void nextStep();
     void nextStepAfter(float seconds);
     void cry();
-    void startBlinking();
+    void askToUnstrap();
+    void offerCloth() { offerLinen("Daiper_GreenCloth.png", 0.5f); }
     void offerLinen(std::string_view picture, float scale);
     void askForOldDiaper();
     void layCloth();
     void offerTissues();
     void askForTissue();
+    void offerNewDiaper();
     void offerCream();
+    void askToRubIn();
+    void offerPowder();
+    void askToFold();
+    void offerDesigns();
 
     /// Arrow 1 or 2 bobs over the position, or is put away.
     void ArrowHint(int index, Point position, bool show);
@@ -71,22 +95,35 @@ private:
     void onTouchesBegan(Point touch) override;
     void onTouchesMoved(Point touch) override;
     void onTouchesEnded(Point touch) override;
-    /// What a touch must begin on in this step, if it is a single thing.
-    ImageNode* pickNode() const;
-    void pick(Point touch);
     void take(ImageNode* tool, Point home, Point target);
     void finishWithTool();
 
+    void openStrap(Point touch) { tapStraps(touch, false); }
+    void closeStrap(Point touch) { tapStraps(touch, true); }
     void tapStraps(Point touch, bool close);
+    void takeCloth(Point);
+    void spreadCloth();
+    void putClothBack(Point touch);
     void rollUpDiaper(Point touch);
+    void unrollDiaper(Point);
     void showOpenDiaper(bool shown);
-    void throwAway(ImageNode* rubbish);
-    void wipe();
+    void takeTissue(Point touch);
+    void wipe(Point);
+    void putTissueBack(Point);
+    void pickUpTissue(Point touch);
+    void dropTissue(Point touch);
+    void binHeld();
+    void takeNewDiaper(Point);
     void layDiaper();
+    void takeToBottom(Point);
     void squeezeCream();
+    void startRubbing(Point);
     void rubCream(Point touch);
     void sprinklePowder();
+    void foldFront(Point);
     void chooseDesign(Point touch);
+    /// The held tool glides back to its resting place, and the arrow follows it there.
+    void sendHome(Point);
 
     Step stepNo = Step::Cry;
     bool isToolHeld = false;

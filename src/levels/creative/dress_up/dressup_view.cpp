@@ -6,6 +6,9 @@ namespace sunny {
 namespace {
 
 constexpr int itemOrder = 10;
+/// The toy stands a little further back than the child's feet, so a shoe may hide the edge of it.
+constexpr int toyOrder = 1;
+constexpr int childOrder = 2;
 constexpr int laughingTrack = 0;
 
 struct Glance {
@@ -42,7 +45,7 @@ Dressup_View::Dressup_View() : LevelView("Dressup_View")
 
 void Dressup_View::addTheChild()
 {
-    child = addChild(this, Selected_Character, {448, -135});
+    child = addChild(this, Selected_Character, {448, -135}, childOrder);
     child->setScale(1.18f);
     child->addImage("ph4_v1_sahdow.png", {-10, 180}, -1);
     child->setAnimation(actingTrack, "Idle", false);
@@ -56,8 +59,10 @@ void Dressup_View::addTheChild()
 void Dressup_View::addItemPictures()
 {
     for (Rack& rack : racks) {
-        rack.picture = addImage(named(rack.category->picture, Selected_Character, 1), offStage, itemOrder);
-        if (!rack.category->garment)
+        const bool isToy = !rack.category->garment;
+        rack.picture =
+            addImage(named(rack.category->picture, Selected_Character, 1), offStage, isToy ? toyOrder : itemOrder);
+        if (isToy)
             rack.picture->addImage("ph4_v1_sahdow.png", {68, 32}, -1)->setScale(0.8f);
     }
     particle_EventComplete = addEmitter(this, "ToolCompleteParticle1.plist", offStage, itemOrder);

@@ -83,6 +83,7 @@ void Dressup_View::addThumbs(Rack& rack)
 void Dressup_View::addPageButtons(Pager& pager, Point down, Point up)
 {
     ButtonGroup* group = addGroup(panels);
+    // The given picture names say nothing of pages: "Next" is the up arrow, back to page 0, "Prev" the down one.
     pager.buttonTo = {
         group->addButton("Dressup_Next_Button.png", up, [this, &pager](auto&) { UpDown_main(pager, 0); }),
         group->addButton("Dressup_Prev_Button.png", down, [this, &pager](auto&) { UpDown_main(pager, 1); }),

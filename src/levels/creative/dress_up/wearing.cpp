@@ -73,7 +73,7 @@ void Dressup_View::takeOff(Rack& rack)
 
 void Dressup_View::flyToChild(const Rack& rack, Point from)
 {
-    tapLock = true;
+    lockTaps(flightSeconds); // and the landing locks them on
     rack.picture->setPosition(from);
     rack.picture->run(
         chain(together(moveTo(rack.category->target, flightSeconds), scaleTo(1, flightSeconds)), scaleTo(0, 0.01f)));

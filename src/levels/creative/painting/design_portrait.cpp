@@ -51,8 +51,9 @@ void Design_Portrait::onKeyReleased()
         return;
     }
     Popup* panel = paintPanel->isVisible() ? paintPanel : stickerPanel;
-    if (panel->acceptsChoice())
-        panel->close(panel == paintPanel ? 0.5f : 1);
+    panel->unlockHomeAndDone();
+    if (panel->isAtRest())
+        panel->dismiss();
 }
 
 } // namespace sunny

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "levels/common/level_view.h"
-#include "levels/common/rubbing.h"
+#include "levels/common/throttled_sound.h"
 #include "levels/creative/painting/artwork.h"
 #include "levels/creative/painting/pen_icon.h"
 #include "levels/creative/painting/popup.h"
@@ -47,13 +47,10 @@ private:
     void Main_Button_Method(Pen chosen);
     void Button_Animation(int colour);
     void pickColour(Pen chosen, int colour);
-    void Pencil_Color_Menu_Method(int colour);
-    void Highlighter_Color_Menu_Method(int colour);
-    void Chalk_Color_Menu_Method(int colour);
-    void TwoColor_Color_Menu_Method(int colour);
     void Rainbow_Color_Menu_Method(ImageButton& sender);
     void Paint_Close_Method();
     void slideKnob(float x);
+    void tintPreview();
 
     // The sticker panel.
     void Create_StickerView();

@@ -27,7 +27,10 @@ void Design_Portrait::ParentViewMenu_Method(Tool chosen)
     TapSound();
     tool = chosen;
     switch (tool) {
-    case Tool::Pen: paintPanel->open(); break;
+    case Tool::Pen:
+        tintPreview();
+        paintPanel->open();
+        break;
     case Tool::Sticker: stickerPanel->open(); break;
     case Tool::Eraser: pen.reset(); break;
     }

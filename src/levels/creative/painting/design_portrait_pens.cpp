@@ -6,6 +6,10 @@
 namespace sunny {
 namespace {
 
+/// What the picked colour paints besides the line: nothing, or the wide stroke beneath it, in the entry's main or
+/// paired colour.
+enum class Rim { None, Main, Paired };
+
 struct PenLooks {
     Pen pen;
     std::string_view title;
@@ -13,20 +17,35 @@ struct PenLooks {
     float tabX;
     std::string_view colourButton;
     std::string_view narrowBrush; ///< as the tab sets it
+
+    // What a pick of one of its colours sets.
+    std::string_view pickedWideBrush;
+    std::string_view pickedNarrowBrush;
+    Rim rim;
+    bool isLineWhite; ///< the highlighter draws a white line over its coloured rim
+    std::optional<Color> wood;
 };
 
 constexpr std::string_view pencilBrush = "Pencil_Brush.png";
 constexpr std::string_view chalkBrush = "Chalk_Brush.png";
 
+/// The rainbow pen has no colours to pick: its button is `Rainbow_Color_Menu_Method`.
 constexpr PenLooks pens[] = {
-    {Pen::Pencil, "Pencil", "Main_Button_pencil1.png", 152, "Pencil_Color_{}.png", pencilBrush},
-    {Pen::Highlighter, "Highlighter", "Main_Button_highlighter2.png", 261, "Highlighter_Color_{}.png", roundBrush},
-    {Pen::Chalk, "Chalk", "Main_Button_CHalk3.png", 370, "Chalk_Color_{}.png", chalkBrush},
-    {Pen::TwoColour, "Two Color", "Main_Button_two_colour_pen4.png", 479, "TwoColor_Color_{}.png", pencilBrush},
-    {Pen::Rainbow, "Multi Color", "Main_Button_RainbowPen5.png", 580, {}, {}},
+    {Pen::Pencil, "Pencil", "Main_Button_pencil1.png", 152, "Pencil_Color_{}.png", pencilBrush, pencilBrush,
+     pencilBrush, Rim::None, false, Color{250, 225, 190}},
+    {Pen::Highlighter, "Highlighter", "Main_Button_highlighter2.png", 261, "Highlighter_Color_{}.png", roundBrush,
+     roundBrush, pencilBrush, Rim::Main, true, std::nullopt},
+    {Pen::Chalk, "Chalk", "Main_Button_CHalk3.png", 370, "Chalk_Color_{}.png", chalkBrush, pencilBrush, chalkBrush,
+     Rim::None, false, std::nullopt},
+    {Pen::TwoColour, "Two Color", "Main_Button_two_colour_pen4.png", 479, "TwoColor_Color_{}.png", pencilBrush,
+     roundBrush, pencilBrush, Rim::Paired, false, std::nullopt},
+    {Pen::Rainbow, "Multi Color", "Main_Button_RainbowPen5.png", 580, {}, {}, {}, {}, Rim::None, false, std::nullopt},
 };
 
-constexpr float closingSeconds = 0.5f;
+const PenLooks& looksOf(Pen pen)
+{
+    return pens[static_cast<std::size_t>(pen)];
+}
 
 void load(ImageNode& brush, std::string_view picture, Color tint)
 {
@@ -38,7 +57,9 @@ void load(ImageNode& brush, std::string_view picture, Color tint)
 
 void Design_Portrait::Create_PaintView()
 {
-    paintPanel = add<Popup>(5, mainMenu, pens[0].title, [this](auto&) { Paint_Close_Method(); });
+    constexpr float dismissSeconds = 0.5f;
+    paintPanel = add<Popup>(
+        5, mainMenu, pens[0].title, [this](auto&) { Paint_Close_Method(); }, dismissSeconds);
     Label* title = paintPanel->title;
     wrapText(title, 150);
     if (LanguageID != englishId) {
@@ -98,7 +119,7 @@ void Design_Portrait::PaintView_HideAll()
 /// A tab changes the pen and its first dab, but the line keeps its colours until one is picked.
 void Design_Portrait::Main_Button_Method(Pen chosen)
 {
-    const PenLooks& looks = pens[static_cast<std::size_t>(chosen)];
+    const PenLooks& looks = looksOf(chosen);
     const PenPage& page = penPages[static_cast<std::size_t>(chosen)];
     const PaletteEntry& colours = palette[selectedColour];
 
@@ -113,6 +134,7 @@ void Design_Portrait::Main_Button_Method(Pen chosen)
     if (chosen == Pen::TwoColour)
         wideBrush.setTint(colours.paired);
     pen = chosen;
+    tintPreview();
     Button_Animation(selectedColour);
 }
 
@@ -125,69 +147,62 @@ void Design_Portrait::Button_Animation(int colour)
     selectedColour = colour;
 }
 
+/// The colour buttons of all four grids (`Pencil_Color_Menu_Method`,
+/// `Highlighter_Color_Menu_Method`, `Chalk_Color_Menu_Method` and `TwoColor_Color_Menu_Method`: one pick, read from the
+/// pen's row.
 void Design_Portrait::pickColour(Pen chosen, int colour)
 {
-    if (!paintPanel->acceptsChoice())
+    paintPanel->unlockHomeAndDone();
+    if (!paintPanel->isAtRest())
         return;
     playEffect("Tap button.mp3");
     penIcon->showPen(chosen, palette[colour]);
-    switch (chosen) {
-    case Pen::Pencil: Pencil_Color_Menu_Method(colour); break;
-    case Pen::Highlighter: Highlighter_Color_Menu_Method(colour); break;
-    case Pen::Chalk: Chalk_Color_Menu_Method(colour); break;
-    case Pen::TwoColour: TwoColor_Color_Menu_Method(colour); break;
-    case Pen::Rainbow: break;
+
+    const PenLooks& looks = looksOf(chosen);
+    wideBrush.setPicture(looks.pickedWideBrush);
+    if (looks.rim != Rim::None) {
+        rimColour = colour;
+        wideBrush.setTint(looks.rim == Rim::Main ? palette[colour].main : palette[colour].paired);
     }
-    paintPanel->close(closingSeconds);
+    strokeColour = looks.isLineWhite ? whiteEntry : colour;
+    load(narrowBrush, looks.pickedNarrowBrush, palette[strokeColour].main);
+    if (looks.wood)
+        penIcon->setWood(*looks.wood);
+
+    paintPanel->closeAfterChoice();
     pen = chosen;
     Button_Animation(colour);
-}
-
-void Design_Portrait::Pencil_Color_Menu_Method(int colour)
-{
-    wideBrush.setPicture(pencilBrush);
-    load(narrowBrush, pencilBrush, palette[colour].main);
-    penIcon->setWood({250, 225, 190});
-    strokeColour = colour;
-}
-
-void Design_Portrait::Highlighter_Color_Menu_Method(int colour)
-{
-    load(wideBrush, roundBrush, palette[colour].main);
-    load(narrowBrush, pencilBrush, white);
-    strokeColour = whiteEntry;
-    rimColour = colour;
-}
-
-void Design_Portrait::Chalk_Color_Menu_Method(int colour)
-{
-    wideBrush.setPicture(pencilBrush);
-    load(narrowBrush, chalkBrush, palette[colour].main);
-    strokeColour = colour;
-}
-
-void Design_Portrait::TwoColor_Color_Menu_Method(int colour)
-{
-    load(wideBrush, roundBrush, palette[colour].paired);
-    load(narrowBrush, pencilBrush, palette[colour].main);
-    strokeColour = rimColour = colour;
 }
 
 void Design_Portrait::Rainbow_Color_Menu_Method(ImageButton& sender)
 {
     playEffect("Tap button.mp3");
     sender.run(pressBounce(0.9f, 0.15f));
-    if (paintPanel->acceptsChoice())
-        paintPanel->close(closingSeconds);
+    paintPanel->unlockHomeAndDone();
+    if (paintPanel->isAtRest())
+        paintPanel->closeAfterChoice();
     pen = Pen::Rainbow;
+    tintPreview();
 }
 
 void Design_Portrait::Paint_Close_Method()
 {
-    if (!paintPanel->acceptsChoice())
+    paintPanel->unlockHomeAndDone();
+    if (!paintPanel->isAtRest())
         return;
     TapSound();
-    paintPanel->close(closingSeconds);
+    paintPanel->dismiss();
+}
+
+/// The dab in the slider's well shows the colour that a line would take now: the highlighter's is its rim's.
+void Design_Portrait::tintPreview()
+{
+    if (pen == Pen::Rainbow)
+        brushPreview->setTint(rainbowColour);
+    else if (pen == Pen::Highlighter)
+        brushPreview->setTint(palette[rimColour].main);
+    else
+        brushPreview->setTint(palette[strokeColour].main);
 }
 
 void Design_Portrait::slideKnob(float x)

@@ -17,7 +17,9 @@ std::string stickerPicture(int number)
 
 void Design_Portrait::Create_StickerView()
 {
-    stickerPanel = add<Popup>(5, mainMenu, "STAMP", [this](ImageButton& sender) { Sticker_Close_Method(sender); });
+    constexpr float dismissSeconds = 1;
+    stickerPanel = add<Popup>(
+        5, mainMenu, "STAMP", [this](ImageButton& sender) { Sticker_Close_Method(sender); }, dismissSeconds);
     wrapText(stickerPanel->title, stickerPanel->titlePlate->width() - 50);
 
     auto* group = stickerPanel->add<ButtonGroup>(0, Point{0, 0});
@@ -30,22 +32,24 @@ void Design_Portrait::Create_StickerView()
 
 void Design_Portrait::Sticker_Method(int number)
 {
-    if (!stickerPanel->acceptsChoice())
+    stickerPanel->unlockHomeAndDone();
+    if (!stickerPanel->isAtRest())
         return;
     stickerNumber = number;
     markChoice(stickerButtons, number);
     stickerIcon->setPicture(stickerPicture(number));
     playEffect("Tap button.mp3");
-    stickerPanel->close(0.5f);
+    stickerPanel->closeAfterChoice();
 }
 
 void Design_Portrait::Sticker_Close_Method(ImageButton& sender)
 {
-    if (!stickerPanel->acceptsChoice())
+    stickerPanel->unlockHomeAndDone();
+    if (!stickerPanel->isAtRest())
         return;
     sender.run(pressBounce(0.95f, 0.1f));
     TapSound();
-    stickerPanel->close(1);
+    stickerPanel->dismiss();
 }
 
 void Design_Portrait::stampSticker(Point touch)

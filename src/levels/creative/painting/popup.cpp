@@ -22,7 +22,8 @@ void markChoice(const std::vector<ImageButton*>& buttons, int number)
     buttons[number - 1]->run(forever(pressBounce(0.95f, 0.15f)));
 }
 
-Popup::Popup(ButtonGroup* covered, std::string_view titleKey, ImageButton::Callback onClose) : covered(covered)
+Popup::Popup(ButtonGroup* covered, std::string_view titleKey, ImageButton::Callback onClose, float dismissSeconds)
+    : covered(covered), dismissSeconds(dismissSeconds)
 {
     addImage("Complete_PopupBg.png", canvasCentre);
     ImageNode* frame = addImage("Portrait_background.png", canvasCentre);
@@ -41,10 +42,20 @@ void Popup::open()
     run(wait(0.5f));
 }
 
-bool Popup::acceptsChoice()
+void Popup::unlockHomeAndDone()
 {
     ispaintviewopen = false;
-    return !isBusy();
+}
+
+void Popup::closeAfterChoice()
+{
+    constexpr float seconds = 0.5f;
+    close(seconds);
+}
+
+void Popup::dismiss()
+{
+    close(dismissSeconds);
 }
 
 void Popup::close(float seconds)

@@ -14,19 +14,27 @@ void markChoice(const std::vector<ImageButton*>& buttons, int number);
 class Popup : public Layer {
 public:
     /// Hidden at first. While it shows, the `covered` buttons are off, so that they take no touch from the slider.
-    Popup(ButtonGroup* covered, std::string_view titleKey, ImageButton::Callback onClose);
+    /// `dismissSeconds` is how long it takes to go when it is closed without a choice.
+    Popup(ButtonGroup* covered, std::string_view titleKey, ImageButton::Callback onClose, float dismissSeconds);
 
     void open();
-    /// Lets home and done work again, and says whether the popup is at rest. One that is not takes no choice.
-    bool acceptsChoice();
-    /// Hides the popup after `seconds`.
-    void close(float seconds);
+    /// Any tap on the popup's buttons, even one that it does not take, lets home and done work again.
+    void unlockHomeAndDone();
+    /// One that is opening or closing takes no choice.
+    bool isAtRest() const { return !isBusy(); }
+    /// Hides the popup once a choice has been made.
+    void closeAfterChoice();
+    /// Hides it by its close button or the back key.
+    void dismiss();
 
     ImageNode* titlePlate = nullptr;
     Label* title = nullptr;
 
 private:
+    void close(float seconds);
+
     ButtonGroup* covered;
+    float dismissSeconds;
 };
 
 } // namespace sunny

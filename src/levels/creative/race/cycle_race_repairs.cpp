@@ -11,6 +11,15 @@ constexpr int turnsToTighten = 2;
 constexpr Point chainLift{0, 10};
 constexpr float glideSeconds = 0.5f;
 
+/// The screwdriver's turns: two of three frames.
+constexpr int screwdriverTurns = 2;
+constexpr int framesPerTurn = 3;
+constexpr float secondsPerFrame = 0.5f;
+constexpr float screwingSeconds = screwdriverTurns * framesPerTurn * secondsPerFrame;
+/// Where each tool's centre stands while it works: the screwdriver's blade in the screw, the wrench round the nut.
+constexpr Point bladeInScrew{45, -142};
+constexpr Point jawsOnNut{4, -2};
+
 } // namespace
 
 void CycleRaceView::buildPopup()
@@ -192,19 +201,25 @@ void CycleRaceView::driveScrew()
 {
     drag.release();
     hintLayer->HideHint();
-    screwdriver->run(chain(moveTo({281, 577}, glideSeconds), repeat(2, frames("CRV_ScrewDriver_{}.png", 1, 3, 0.5f)),
-                           moveTo(drag.home(), glideSeconds), call([this] { isScrewdriverFree = false; })));
-    screw->run(chain(wait(glideSeconds), rotateBy(720, 3)));
-    bicycleChain->run(chain(wait(glideSeconds), moveBy(chainLift, 3)));
-    guardedSound->play("ScrewSound.mp3", 4);
+    screwdriver->run(
+        chain(moveTo(screw->position() + bladeInScrew, glideSeconds),
+              repeat(screwdriverTurns, frames("CRV_ScrewDriver_{}.png", 1, framesPerTurn, secondsPerFrame)),
+              moveTo(drag.home(), glideSeconds), call([this] { isScrewdriverFree = false; })));
+    screw->run(chain(wait(glideSeconds), rotateBy(720, screwingSeconds)));
+    bicycleChain->run(chain(wait(glideSeconds), moveBy(chainLift, screwingSeconds)));
 
-    wrench->run(later(3.5f, [this] { wrenchState = Wrench::Free; }));
-    hintLayer->OneWayHintAnimation(4, wrench->position(), nut->position());
+    // The wrench is free as the screwdriver starts back; the screw sounds until it is home, and then the hint moves on
+    // to the wrench.
+    constexpr float screwedSeconds = glideSeconds + screwingSeconds;
+    constexpr float homeSeconds = screwedSeconds + glideSeconds;
+    guardedSound->play("ScrewSound.mp3", homeSeconds);
+    wrench->run(later(screwedSeconds, [this] { wrenchState = Wrench::Free; }));
+    hintLayer->OneWayHintAnimation(homeSeconds, wrench->position(), nut->position());
 }
 
 void CycleRaceView::seatWrench()
 {
-    drag.release()->run(moveTo({512, 715}, glideSeconds));
+    drag.release()->run(moveTo(nut->position() + jawsOnNut, glideSeconds));
     wrenchState = Wrench::OnNut;
     hintLayer->HideHint();
     hintLayer->ShowTapHintHand(nut->position(), 0, glideSeconds);

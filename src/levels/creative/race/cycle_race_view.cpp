@@ -35,17 +35,26 @@ CycleRaceView::CycleRaceView() : LevelView("CycleRaceView")
 
 void CycleRaceView::buildTrack()
 {
+    addImage("CRV_Sky.png", canvasCentre); // behind the track, and still while it scrolls
     track = add<RaceTrack>();
     finish = track->addImage("CycleRaceView_Finish.png", {});
     finish->setPosition({track->lapLength() + 2000, finish->height() / 2});
 
+    // The boy rides in the far lane, so he is the smaller; both are small enough that his face shows over her helmet
+    // when the two are side by side.
+    constexpr float farLaneScale = 0.8f;
+    constexpr float nearLaneScale = 0.9f;
     boy.image = track->addImage("CRV_BoyChar_1.png", {181, 485}, 1);
     girl.image = track->addImage("CRV_Girl_Char_1.png", {432, 340}, 5);
+    boy.image->setScale(farLaneScale);
+    girl.image->setScale(nearLaneScale);
     looseChain = girl.image->addImage("CRV_ChainOutSide.png", {146, 41});
     looseChain->setVisible(false);
 
+    // The chips fall onto the road in front of the girl's lane, where they can be seen.
+    constexpr int inFrontOfGirl = 6;
     for (std::size_t i = 0; i < helmetChips.size(); ++i) {
-        helmetChips[i] = track->addImage(named("CRV_Helmet_Crack_{}.png", i + 1), {}, 3);
+        helmetChips[i] = track->addImage(named("CRV_Helmet_Crack_{}.png", i + 1), {}, inFrontOfGirl);
         helmetChips[i]->setVisible(false);
     }
     stone = track->addImage("CRV_Stone.png", {track->lapLength() - 3000, 128}, 3);

@@ -5,7 +5,7 @@
 #include "levels/common/bobbing_arrow.h"
 #include "levels/common/drag.h"
 #include "levels/common/level_view.h"
-#include "levels/common/rubbing.h"
+#include "levels/common/throttled_sound.h"
 #include "levels/creative/race/race_track.h"
 
 namespace sunny {

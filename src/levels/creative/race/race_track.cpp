@@ -15,6 +15,14 @@ RaceTrack::RaceTrack()
     }
 }
 
+float RaceTrack::lapLength() const
+{
+    float length = 0;
+    for (const ImageNode* tile : tiles)
+        length += tile->width();
+    return length;
+}
+
 void RaceTrack::update(float /*seconds*/)
 {
     constexpr float leftBehind = -1000;

@@ -13,7 +13,7 @@ public:
     RaceTrack();
 
     /// The sum of the tiles' widths.
-    float lapLength() const { return tiles.front()->width() * static_cast<float>(tiles.size()); }
+    float lapLength() const;
 
 private:
     /// Tiles that have been left behind go to the front.

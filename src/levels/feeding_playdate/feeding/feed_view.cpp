@@ -14,6 +14,7 @@ FeedView::FeedView() : FeedingActivity("FeedView")
 
     ImageNode* background = addImage("SV_backgrounds_ipad.png", canvasCentre);
     addStove();
+    // The knob's hand is drawn smaller, and the whole layer shrinks towards the centre: (550, 80) lands on the knob.
     hintLayer->BlinkHint({550, 80}, -1);
     hintLayer->setScale(0.8f);
     Create_PlayArea();
@@ -58,11 +59,6 @@ void FeedView::onAcceleration(float x)
         pourCheese(x);
     else if (step == Step::AddSalt && x <= slightTilt)
         pourSalt();
-}
-
-void FeedView::say(float delay, std::string_view line, float seconds)
-{
-    run(chain(wait(delay), soundFor(line, seconds)));
 }
 
 void FeedView::reward(float delay)

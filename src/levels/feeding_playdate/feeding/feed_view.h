@@ -24,12 +24,11 @@ private:
     void onTouchesEnded(Point touch) override;
     void onAcceleration(float x) override;
 
-    // These open the three tilts.
+    // These open the three tilts. The second tips the bowl of cheese into the pot, whatever its given name says.
     void enable_accelometer() { setAccelerometerEnabled(true); }
     void set_butter_acce() { setAccelerometerEnabled(true); }
     void enable_salt() { setAccelerometerEnabled(true); }
 
-    void say(float delay, std::string_view line, float seconds);
     void reward(float delay);
     void Remove_FromParent() { serve(Dish::Food); }
 
@@ -68,6 +67,7 @@ private:
     Layer* stoveLayer = nullptr;
     ImageNode* knob = nullptr;
     ImageNode* flame = nullptr;
+    // The pictures named "SV_butter*.png" are all cheese; the butter is "SV_butter0.png", in the mixing bowl.
     ImageNode* potCheese = nullptr;
     ImageNode* potWater = nullptr;
     WaterJug* jug = nullptr;
@@ -79,11 +79,11 @@ private:
     Label* countdown = nullptr;
 
     Layer* mixingLayer = nullptr;
-    ImageNode* food = nullptr;
+    ImageNode* food = nullptr; ///< the cooked cheese, mashed as the spots go
     ImageNode* masher = nullptr;
     ImageNode* masherTip = nullptr;
     std::vector<ImageNode*> lumps; ///< the spots still to mash
-    ImageNode* butter = nullptr;
+    ImageNode* butter = nullptr;   ///< the real butter, a pat laid on the food
     ImageNode* saltShaker = nullptr;
     ParticleEmitter* fallingSalt = nullptr;
     ImageNode* saltHeap = nullptr;

@@ -59,6 +59,7 @@ void FeedView::lightStove()
     step = Step::PourWater;
     playEffect("switch on off.mp3");
     hintLayer->HideHint();
+    hintLayer->setScale(1); // the later hands stand where they are asked to, and keep their place after a release
     knob->run(chain(wait(0.2f), rotateTo(1, 0.2f)));
     flame->run(chain(wait(0.2f), scaleTo(1, 0.3f)));
 
@@ -86,9 +87,7 @@ void FeedView::pourWater(float tilt)
 
 void FeedView::JugAnimation()
 {
-    jug->tipOver(0.15f);
-    stream->run(flow(5, 0.1f));
-    stoveLayer->run(loopFor("Water pour in bottle.mp3", 1.85f));
+    jug->pour(stream, stoveLayer, {.secondsPerJugFrame = 0.15f, .ripples = 5, .secondsPerRipple = 0.1f});
 }
 
 void FeedView::bringCheese()

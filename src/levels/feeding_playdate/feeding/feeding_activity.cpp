@@ -25,6 +25,11 @@ void FeedingActivity::leaveUnfinished()
     scenes().replace(createScene<FeedView_Selection>, roundFade(0.5f));
 }
 
+void FeedingActivity::say(float delay, std::string_view line, float seconds)
+{
+    run(chain(wait(delay), soundFor(line, seconds)));
+}
+
 void FeedingActivity::onKeyReleased()
 {
     halt();

@@ -20,6 +20,8 @@ protected:
     void addHomeButton();
     void serve(Dish dish);
     void leaveUnfinished();
+    /// A voice line after `delay`, cut off after `seconds`; both in seconds.
+    void say(float delay, std::string_view line, float seconds);
 
     void onKeyReleased() override;
 };

@@ -59,7 +59,7 @@ void JuiceMaker::blend()
     juice->run(fillTo(100, 4));
 
     particles->ResetParticle(false, glass->position(), 3);
-    run(chain(wait(3), soundFor("juice is ready.mp3", 1.6f)));
+    say(3, "juice is ready.mp3", 1.6f);
     after(4.6f, &JuiceMaker::Remove_FromParent);
 }
 

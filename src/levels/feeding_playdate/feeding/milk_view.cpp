@@ -196,14 +196,12 @@ void MilkView::pourWater(float tilt)
     particles->ResetParticle(false, canvasCentre, pouringTime);
     for (ImageNode* arrow : shakeArrows)
         arrow->run(chain(wait(pouringTime), show()));
-    run(chain(wait(1.7f), soundFor("shake it well.mp3", 1.49f)));
+    say(1.7f, "shake it well.mp3", 1.49f);
 }
 
 void MilkView::JugAnimation()
 {
-    jug->tipOver(0.22f);
-    stream->run(flow(3, 0.22f));
-    run(loopFor("Water pour in bottle.mp3", 1.85f));
+    jug->pour(stream, this, {.secondsPerJugFrame = 0.22f, .ripples = 3, .secondsPerRipple = 0.22f});
 }
 
 void MilkView::shakeBottle()
@@ -222,7 +220,7 @@ void MilkView::shakeBottle()
     milk->run(together(shake, fadeIn(3.5f)));
     run(repeat(4, soundFor("bottle shake.mp3", 1)));
 
-    run(chain(wait(2.9f), soundFor("close the liid.mp3", 1.22f)));
+    say(2.9f, "close the liid.mp3", 1.22f);
     teat->run(chain(wait(3), together(moveTo({356, 618}, 0.5f), soundFor("Lid close.mp3", 0.3f))));
     particles->ResetParticle(false, canvasCentre, 3.2f);
     after(4.42f, &MilkView::Endvocal);

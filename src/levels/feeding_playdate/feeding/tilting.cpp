@@ -1,5 +1,6 @@
 #include "levels/feeding_playdate/feeding/tilting.h"
 
+#include "kit/custom_actions.h"
 #include "platform/action/actions.h"
 
 namespace sunny {
@@ -55,14 +56,12 @@ void WaterJug::holdAt(Point position, float tilt, float seconds, std::function<v
     run(chain(wait(seconds), moveTo({2000, 623}, 0.45f), call(std::move(onGone))));
 }
 
-void WaterJug::tipOver(float secondsPerFrame)
+void WaterJug::pour(ImageNode* stream, Node* sounding, const Pouring& pouring)
 {
-    run(frames("FV_jugwaterani0{}.png", 1, 6, secondsPerFrame));
-}
-
-Action flow(int ripples, float secondsPerFrame)
-{
-    return chain(show(), repeat(ripples, frames("FV_wateranimation{}.png", 1, 2, secondsPerFrame)), hide());
+    run(frames("FV_jugwaterani0{}.png", 1, 6, pouring.secondsPerJugFrame));
+    stream->run(chain(
+        show(), repeat(pouring.ripples, frames("FV_wateranimation{}.png", 1, 2, pouring.secondsPerRipple)), hide()));
+    sounding->run(loopFor("Water pour in bottle.mp3", 1.85f));
 }
 
 } // namespace sunny

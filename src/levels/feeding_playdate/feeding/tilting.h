@@ -33,10 +33,15 @@ public:
     /// Stands over what it fills for `seconds`, then leaves and calls `onGone`.
     void holdAt(
         Point position, float tilt, float seconds, std::function<void()> onGone = [] {});
-    void tipOver(float secondsPerFrame);
-};
+    /// How the water runs out: the jug's six frames, and the stream that shows, ripples and hides again.
+    struct Pouring {
+        float secondsPerJugFrame;
+        int ripples;
+        float secondsPerRipple;
+    };
 
-/// For the picture of the jug's stream: it shows, ripples and hides again.
-Action flow(int ripples, float secondsPerFrame);
+    /// Tips the jug over, runs the stream and plays the pouring sound on `sounding`.
+    void pour(ImageNode* stream, Node* sounding, const Pouring& pouring);
+};
 
 } // namespace sunny

@@ -18,7 +18,7 @@ struct Chore {
 
 constexpr std::array<Chore, 7> chores{{
     {{400, 202}, 1, {268, 128}},
-    {{399, 620}, 2, {402, 603}, 2, "Brush.mp3", 0.68f},
+    {{399, 620}, 2, {402, 622}, 2, "Brush.mp3", 0.68f}, // its box is cut to the dirt in the hair, 19 above (402, 603)
     {{568, 788}},
     {{717, 616}, 3, {706, 625}, 0, "NFI_towel.mp3", 0.71f},
     {{259, 549}},
@@ -75,6 +75,7 @@ void Baby_Room_Clean_View::onItemMoved()
     playEffect("put.mp3");
     markUsed();
     putToolAway();
+    awardStar();
     nextTurn();
 }
 
@@ -107,6 +108,7 @@ void Baby_Room_Clean_View::vacuumTheFloor()
                           stopAllEffects();
                           applaud();
                           putToolAway();
+                          awardStar();
                           nextTurn();
                       })));
 }
@@ -115,6 +117,7 @@ void Baby_Room_Clean_View::hangTheClock()
 {
     item()->run(chain(moveTo({570, 785}, 0.5f), call([this] {
                           applaud();
+                          awardStar();
                           nextTurn();
                       })));
 }
@@ -125,6 +128,7 @@ void Baby_Room_Clean_View::handOverThePinwheel()
                           item()->run(rocking(5));
                           child->hold(item());
                           particles->burstAt(chores[turn()].mark);
+                          awardStar();
                           nextTurn();
                       })));
 }
@@ -138,7 +142,22 @@ void Baby_Room_Clean_View::sprayTheWindow()
                           stopAllEffects();
                           putToolAway();
                           applaud();
+                          finishTheRoom();
                       })));
+}
+
+void Baby_Room_Clean_View::awardStar()
+{
+    constexpr Point corner{38, -34};
+    ImageNode* star = addImage("Baby_Room_Clean_View_done.png", slot() + corner, heldOrder);
+    star->setScale(0);
+    star->run(chain(wait(0.3f), backOut(scaleTo(1, 0.4f))));
+}
+
+void Baby_Room_Clean_View::finishTheRoom()
+{
+    awardStar();
+    settingPanel->pulseHome();
 }
 
 void Baby_Room_Clean_View::showWorkingPicture()

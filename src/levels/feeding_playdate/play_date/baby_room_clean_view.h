@@ -29,6 +29,9 @@ private:
     void showPanelPicture();
     void applaud();
     void putToolAway();
+    /// A star on the corner of the tool's place: its job is done.
+    void awardStar();
+    void finishTheRoom();
 
     ClappingChild* child;
     /// By turn; none for a tool that cleans nothing.

@@ -13,12 +13,16 @@ BathRoomCleaningView::BathRoomCleaningView() : LevelView("BathRoomCleaningView")
     background = addImage("BathRoomCleaningView_Bg.png", canvasCentre);
     toolProbe = addImage("BRC_ScrubSoap.png", canvasCentre);
     toolProbe->setScale(0.5f);
+    toolProbe->setVisible(false); // only its box counts
     addShelvesAndMirror();
     addTubAndFloor();
     addTools();
     addHandWash();
-    while (hintArrows.size() < floorDirt.size())
+    // One for each thing of the largest group that is pointed at at once.
+    while (hintArrows.size() < std::max({fallenObjects.size(), newTiles.size(), floorDirt.size()})) {
         hintArrows.push_back(add<BobbingArrow>(10));
+        hintArrows.back()->setScaleY(arrowSquash);
+    }
     rubSound = add<ThrottledSound>(0, ThrottledSound::AtWindowEnd::Cut);
 
     LevelFunction();
@@ -31,22 +35,22 @@ BathRoomCleaningView::Plan BathRoomCleaningView::planOf(Task task) const
     using View = BathRoomCleaningView;
     // clang-format off
     switch (task) {
-    case Task::SprayGlass:    return {&View::sprayGlass, sprayTool,     glassFoam};
-    case Task::WipeGlass:     return {&View::wipeGlass,  wiperTool,     glassFoam};
-    case Task::ScrubWall:     return {&View::scrubWall,  wallScrubTool, wallCrack};
-    case Task::SoapTub:       return {&View::soapTub,    tubScrubTool,  tub};
-    case Task::WipeTub:       return {&View::wipeTub,    tubClothTool,  tub};
+    case Task::SprayGlass:    return {&View::sprayGlass, sprayTool,     glassFoam, intoTheBathroom};
+    case Task::WipeGlass:     return {&View::wipeGlass,  wiperTool,     glassFoam, intoTheBathroom};
+    case Task::ScrubWall:     return {&View::scrubWall,  wallScrubTool, wallCrack, intoTheBathroom};
+    case Task::SoapTub:       return {&View::soapTub,    tubScrubTool,  tub,       intoTheBathroom};
+    case Task::WipeTub:       return {&View::wipeTub,    tubClothTool,  tub,       intoTheBathroom};
     case Task::RemoveLeg:     return {.target = brokenTubLeg};
-    case Task::NailLeg:       return {&View::nailLeg,    hammerTool,    nail};
-    case Task::GlueCrack:     return {&View::glueCrack,  glueTool,      tubCrack};
+    case Task::NailLeg:       return {&View::nailLeg,    hammerTool,    nail,      intoTheBathroom};
+    case Task::GlueCrack:     return {&View::glueCrack,  glueTool,      tubCrack,  intoTheBathroom};
     case Task::PutThingsBack: return {&View::carryObject};
     case Task::LayTiles:      return {&View::carryTile};
     case Task::FitTap:        return {&View::fitTap,     newTap,        tapPlace};
-    case Task::MopFloor:      return {&View::mopFloor,   mopTool};
-    case Task::SoapHands:     return {&View::soapHands,  soapTool};
-    case Task::ScrubHands:    return {&View::scrubHands, handScrubTool};
+    case Task::MopFloor:      return {&View::mopFloor,   mopTool,       nullptr,   intoTheBathroom};
+    case Task::SoapHands:     return {&View::soapHands,  soapTool,      nullptr,   intoTheCloseUpFarOut};
+    case Task::ScrubHands:    return {&View::scrubHands, handScrubTool, nullptr,   intoTheCloseUpFarOut};
     case Task::RunWater:      return {.target = washTap};
-    case Task::DryHands:      return {&View::dryHands,   handTowel};
+    case Task::DryHands:      return {&View::dryHands,   handTowel,     nullptr,   intoTheCloseUp};
     case Task::Finished:      break;
     }
     // clang-format on
@@ -58,11 +62,10 @@ void BathRoomCleaningView::LevelFunction()
     if (taskNo != Task::SprayGlass)
         slideOutToolOf(static_cast<Task>(static_cast<int>(taskNo) - 1));
 
-    ImageNode* tool = planOf(taskNo).tool;
-    const bool slidesIn = tool && tool != newTap;
-    if (slidesIn)
-        tool->run(chain(wait(tool->parent() == handWashLayer ? 2 : 1), backOut(moveBy({-500, 0}, 1))));
-    after(slidesIn ? 2 : 0.5f, &BathRoomCleaningView::HintFunction);
+    const Plan plan = planOf(taskNo);
+    if (plan.slide)
+        plan.tool->run(chain(wait(plan.slide->waitToEnter), backOut(moveBy({-500, 0}, 1))));
+    after(plan.slide ? 2 : 0.5f, &BathRoomCleaningView::HintFunction);
 
     if (taskNo == Task::PutThingsBack) {
         glueMark->run(fadeOut(1));
@@ -76,12 +79,9 @@ void BathRoomCleaningView::LevelFunction()
 
 void BathRoomCleaningView::slideOutToolOf(Task task)
 {
-    ImageNode* tool = planOf(task).tool;
-    if (!tool || tool == newTap)
-        return;
-    const float distance = tool == soapTool || tool == handScrubTool ? 900 : 768;
-    // A tool that starts at the right edge would stop with its side still showing at the left one.
-    tool->run(chain(moveBy({-distance, 0}, 0.5f), hide()));
+    const Plan plan = planOf(task);
+    if (plan.slide)
+        plan.tool->run(chain(moveBy({-plan.slide->exitDistance, 0}, 0.5f), hide()));
 }
 
 void BathRoomCleaningView::finishTask(float nextAfter)
@@ -125,7 +125,8 @@ void BathRoomCleaningView::hideHints()
 
 void BathRoomCleaningView::pointAt(const Node* target, std::size_t arrow)
 {
-    hintArrows[arrow]->pointAt(target->position() + Point{0, hintArrows[arrow]->height() / 2});
+    const float height = hintArrows[arrow]->height() * hintArrows[arrow]->scale().y;
+    hintArrows[arrow]->pointAt(target->position() + Point{0, height / 2});
 }
 
 void BathRoomCleaningView::pointAtUndone(const Items& items)
@@ -140,7 +141,7 @@ void BathRoomCleaningView::onTouchesBegan(Point touch)
 {
     ImageNode* tool = planOf(taskNo).tool;
     if (tool && canTouch(tool, touch))
-        pickUp(tool, tool->position());
+        pickUp(drag, tool, tool->position());
     else if (taskNo == Task::RemoveLeg)
         removeLeg(touch);
     else if (taskNo == Task::PutThingsBack)
@@ -150,9 +151,11 @@ void BathRoomCleaningView::onTouchesBegan(Point touch)
     else if (taskNo == Task::RunWater)
         turnTap(touch);
 
-    // Caught on its way back: the rest of that glide would add to the next one and could carry it off the screen.
-    if (drag.isHolding())
+    if (drag.isHolding()) {
+        // Caught on its way back: the rest of that glide would add to the next one and could carry it off the screen.
         drag.held()->stopActions();
+        drag.held()->setDrawOrder(carriedOrder);
+    }
     HintFunction();
 }
 
@@ -175,12 +178,6 @@ void BathRoomCleaningView::onTouchesEnded(Point /*touch*/)
         objectPlaces[pickedIndex]->stopActions();
         objectPlaces[pickedIndex]->setOpacity(0);
     }
-}
-
-void BathRoomCleaningView::pickUp(ImageNode* thing, Point home)
-{
-    playEffect(pickUpSound);
-    drag.pickUp(thing, home);
 }
 
 bool BathRoomCleaningView::allDone(const Items& items)

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "levels/common/bobbing_arrow.h"
-#include "levels/common/drag.h"
 #include "levels/common/level_view.h"
 #include "levels/common/rubbing.h"
+#include "levels/housework/pick_up.h"
+
+#include <optional>
 
 namespace sunny {
 
@@ -33,11 +35,22 @@ private:
         Finished,
     };
 
+    /// How a tool comes on for its task and goes off after it: from the right, and out to the left.
+    struct Slide {
+        float waitToEnter;
+        float exitDistance;
+    };
+    static constexpr Slide intoTheBathroom{1, 768};
+    static constexpr Slide intoTheCloseUp{2, 768};
+    /// For a tool that starts at the right edge, and would stop with its side still showing at the left one.
+    static constexpr Slide intoTheCloseUpFarOut{2, 900};
+
     /// How a task is played. Any of the fields may be empty.
     struct Plan {
         void (BathRoomCleaningView::*work)() = nullptr; ///< after each move of what is held
         ImageNode* tool = nullptr;
-        ImageNode* target = nullptr; ///< where the arrow stands while the tool is held
+        ImageNode* target = nullptr;     ///< where the arrow stands while the tool is held
+        std::optional<Slide> slide = {}; ///< none for a tool that lies in the room from the start
     };
 
     /// One of several things that a task deals with, in any order.
@@ -49,8 +62,12 @@ private:
     using Items = std::vector<Item>;
     using Images = std::vector<ImageNode*>;
 
-    static constexpr std::string_view pickUpSound = "toolPickup.mp3";
     static constexpr float glideTime = 0.5f;
+    /// What the child carries passes in front of the scenery.
+    static constexpr int carriedOrder = 1;
+    /// The screen is not squashed for the tall window as most are: its arrows are, to keep their shape and fit
+    /// over the upper gap in the wall.
+    static constexpr float arrowSquash = 0.8f;
 
     // bathroom_layout.cpp: what is on stage.
     void addShelvesAndMirror();
@@ -71,7 +88,6 @@ private:
     void onTouchesBegan(Point touch) override;
     void onTouchesMoved(Point touch) override;
     void onTouchesEnded(Point touch) override;
-    void pickUp(ImageNode* thing, Point home);
     static bool canTouch(const Node* node, Point touch) { return node->contains(touch) && !node->isBusy(); }
     static bool allDone(const Items& items);
     /// Brings every spot under the tool a step nearer to `opacity`, and returns whether all of them have reached it.

@@ -118,9 +118,8 @@ void BathRoomCleaningView::pickUpObject(Point touch)
         const Item& object = fallenObjects[i];
         if (object.done || !object.node->contains(touch))
             continue;
-        pickUp(object.node, object.start);
+        pickUp(drag, object.node, object.start);
         pickedIndex = i;
-        object.node->setDrawOrder(1);
         objectPlaces[i]->run(forever(fadeTo(255, 1), fadeTo(100, 1)));
     }
 }
@@ -147,7 +146,7 @@ void BathRoomCleaningView::pickUpTile(Point touch)
     for (std::size_t i = 0; i < newTiles.size(); ++i) {
         const Item& tile = newTiles[i];
         if (tile.node->contains(touch)) {
-            pickUp(tile.node, tile.start);
+            pickUp(drag, tile.node, tile.start);
             pickedIndex = i;
         }
     }

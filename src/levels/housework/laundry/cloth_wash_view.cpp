@@ -76,7 +76,7 @@ void ClothWashView::LevelFunction()
     else if (task() == OpenAfterWash)
         machine->endWash(load());
     else if (task() == LoadDrum && colour() == White)
-        roomBaskets[Coloured].slideBy(-screenWidth, 1);
+        roomBaskets[Coloured].slideBy({-screenWidth, 0}, 1);
     else if (task() == Hang)
         showClothesLine();
     else if (task() == Iron)
@@ -149,12 +149,6 @@ void ClothWashView::onTouchesEnded(Point touch)
     case UnloadDrum: dropIntoBasket(); break;
     default: drag.glideHome();
     }
-}
-
-void ClothWashView::pickUp(ImageNode* thing, Point home)
-{
-    playEffect(pickUpSound);
-    drag.pickUp(thing, home);
 }
 
 } // namespace sunny

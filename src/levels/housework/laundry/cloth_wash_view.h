@@ -2,10 +2,10 @@
 // The clothes line and the ironing board are layers that grow over the laundry room.
 #pragma once
 
-#include "levels/common/drag.h"
 #include "levels/common/level_view.h"
 #include "levels/common/rubbing.h"
 #include "levels/housework/laundry/washing_machine.h"
+#include "levels/housework/pick_up.h"
 
 namespace sunny {
 
@@ -33,12 +33,11 @@ private:
     /// One for each `Colour`.
     using Baskets = std::vector<LaundryBasket>;
 
-    static constexpr std::string_view pickUpSound = "toolPickup.mp3";
     static constexpr std::string_view putDownSound = "TV_Move.mp3";
     static constexpr Point aboveHeap{359, 655};
     static constexpr Point boardPoint{342, 576};
     static constexpr Point ironRest{551, 798};
-    static constexpr Point screenWidth{canvasSize.width, 0};
+    static constexpr float screenWidth = canvasSize.width;
 
     // The chain of steps: cloth_wash_view.cpp.
     Task task() const;
@@ -51,7 +50,6 @@ private:
     void onTouchesBegan(Point touch) override;
     void onTouchesMoved(Point touch) override;
     void onTouchesEnded(Point touch) override;
-    void pickUp(ImageNode* thing, Point home);
     static Baskets addBaskets(Node* view);
 
     // The laundry room: laundry_washing.cpp.

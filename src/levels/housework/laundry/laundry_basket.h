@@ -14,6 +14,7 @@ struct Load {
     Point basketPlace;
     Point basketArrow;
     Point powderPlace;
+    /// Where the hand of the hanging hint goes: the other load's first hang point, near this load's own.
     Point lineHint;
     std::span<const Point> hangPoints; ///< one for each garment
 

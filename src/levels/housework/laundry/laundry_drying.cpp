@@ -47,10 +47,13 @@ void ClothWashView::addIroningBoard()
 
 void ClothWashView::pickFrom(LaundryBasket& basket, Point touch)
 {
+    // Until the view of the step has come to the front and stands still, its basket is not what the child sees.
+    if (isPending(&ClothWashView::LevelFunction) || hangView->isBusy() || ironView->isBusy())
+        return;
     if (Garment* garment = basket.garmentAt(touch)) {
         picked = garment;
         pickedBasket = &basket;
-        pickUp(garment->node, basket.load.basketPlace);
+        pickUp(drag, garment->node, basket.load.basketPlace);
     }
 }
 
@@ -63,7 +66,7 @@ void ClothWashView::showClothesLine()
         clip->setOpacity(0);
 
     if (colour() == Coloured) {
-        roomBaskets[White].slideBy(screenWidth, 1);
+        roomBaskets[White].slideBy({screenWidth, 0}, 1);
         hangView->run(scaleTo(1, viewSeconds));
     } else {
         ironView->run(scaleTo(0, viewSeconds));
@@ -107,7 +110,7 @@ void ClothWashView::pickUpIron(Point touch)
 {
     if (!iron->contains(touch) || iron->isBusy())
         return;
-    pickUp(iron, ironRest);
+    pickUp(drag, iron, ironRest);
     hintLayer->HideHint();
 }
 
@@ -123,7 +126,7 @@ void ClothWashView::ironGarment()
     isIronMode = false;
     drag.glideHome();
     picked->done = true;
-    picked->node->run(chain(wait(0.3f), moveBy(-screenWidth, 0.6f), hide()));
+    picked->node->run(chain(wait(0.3f), moveBy({-screenWidth, 0}, 0.6f), hide()));
     if (pickedBasket->allDone())
         finishStep(1);
 }

@@ -27,7 +27,7 @@ void ClothWashView::addRoom()
     addImage("CW_Objects_2.png", {556, 879});
     addImage("CW_Objects_3.png", {597, 878});
     machine = add<WashingMachine>();
-    machine->setPosition(Point{223, 504} - screenWidth);
+    machine->setPosition({223 - screenWidth, 504});
     roomBaskets = addBaskets(this);
     addHeap();
     for (const Load& each : loads)
@@ -54,7 +54,7 @@ void ClothWashView::pickFromHeap(Point touch)
             continue;
         picked = &garment;
         pickedBasket = &roomBaskets[kind];
-        pickUp(garment.node, garment.node->position());
+        pickUp(drag, garment.node, garment.node->position());
         garment.node->setDrawOrder(30);
         hintLayer->ShowArrowHint(loads[kind].basketArrow, 0, 0, Bob::Down);
         return;
@@ -83,7 +83,7 @@ void ClothWashView::dropSortedGarment()
 
 void ClothWashView::bringInMachine()
 {
-    machine->run(chain(wait(1), backOut(moveBy(screenWidth, 1))));
+    machine->run(chain(wait(1), backOut(moveBy({screenWidth, 0}, 1))));
 }
 
 void ClothWashView::tapMachine(Point touch)
@@ -115,7 +115,7 @@ void ClothWashView::tapMachine(Point touch)
 void ClothWashView::pickUpBundle()
 {
     carriedLoad->setPicture(load().bundlePicture());
-    pickUp(carriedLoad, offStage);
+    pickUp(drag, carriedLoad, offStage);
 }
 
 void ClothWashView::takeFromBasket(Point touch)
@@ -164,7 +164,7 @@ void ClothWashView::pickUpPowder(Point touch)
     if (!box->contains(touch))
         return;
     box->stopActions(); // the rest of a glide home would add to the next one and carry the box past its shelf
-    pickUp(box, load().powderPlace);
+    pickUp(drag, box, load().powderPlace);
 }
 
 void ClothWashView::pourAtDrawer()

@@ -3,6 +3,8 @@
 
 #include "levels/common/rubbing.h"
 
+#include <algorithm>
+
 namespace sunny {
 namespace {
 
@@ -51,14 +53,15 @@ void RoomCleaningView::onTouchesMoved(Point touch)
 void RoomCleaningView::onTouchesEnded(Point /*touch*/)
 {
     stopEffect(rubSoundId);
-    if (!drag.release())
+    ImageNode* dropped = drag.release();
+    if (!dropped)
         return;
     if (const Tool* tool = toolOfPhase()) {
         putDown(*tool, tool->home, glideTime);
         playEffect(handlingSound);
         after(glideTime, &RoomCleaningView::ArrowHint);
     } else {
-        dropGarbage();
+        dropGarbage(dropped);
     }
 }
 
@@ -66,27 +69,25 @@ void RoomCleaningView::pickUpGarbage(Point touch)
 {
     for (Mess& garbage : messOfPhase()) {
         if (garbage.node->contains(touch)) {
-            heldGarbage = &garbage;
             drag.pickUp(garbage.node, garbage.start);
             return;
         }
     }
 }
 
-void RoomCleaningView::dropGarbage()
+void RoomCleaningView::dropGarbage(ImageNode* item)
 {
     const bool isToy = phaseNo == Phase::PackToys;
-    ImageNode* item = heldGarbage->node;
     if (item->overlaps(isToy ? boxes[0] : dustbins[0])) {
         ++zCounter;
-        heldGarbage->finished = true;
+        std::ranges::find(messOfPhase(), item, &Mess::node)->finished = true;
         if (isToy)
             dropIntoBox(item);
         else
             dropIntoDustbin(item);
         run(chain(wait(tossTime), sound("1garbage-throw.mp3")));
     } else {
-        item->setPosition(heldGarbage->start);
+        item->setPosition(drag.home());
         playEffect(handlingSound);
     }
     ArrowHint();
@@ -96,8 +97,8 @@ void RoomCleaningView::dropGarbage()
 void RoomCleaningView::dropIntoBox(ImageNode* toy)
 {
     toy->run(chain(moveTo(boxes[1]->position() + Point{0, 80}, tossTime), hide()));
-    if (toy == boxGarbage.front().node)
-        boxes[1]->run(chain(wait(tossTime), show()));
+    ImageNode* const showsInTheBox = toy == boxGarbage.front().node ? boxes[1] : boxes[2];
+    showsInTheBox->run(chain(wait(tossTime), show()));
 }
 
 void RoomCleaningView::dropIntoDustbin(ImageNode* litter)

@@ -9,6 +9,8 @@ namespace sunny {
 namespace {
 
 constexpr Point entrance{500, 0}; // from the wings on the left into the room
+/// The room's arrows point at small things lying close together: at full size, they would cover each other's.
+constexpr float arrowScale = 0.6f;
 
 void pointLeftAt(BobbingArrow* arrow, Point position)
 {
@@ -41,8 +43,12 @@ RoomCleaningView::RoomCleaningView() : LevelView("RoomCleaningView")
         "RC_DustBin_Dust_{}.png",
         {{506, 528}, {423, 183}, {571, 261}, {616, 356}, {730, 281}, {398, 323}, {719, 143}, {207, 629}, {384, 249}});
     addToolsAndContainers();
-    while (arrows.size() < binGarbage.size())
+    const std::size_t mostMess =
+        std::max({dustPatches.size(), floorStains.size(), spiderWebs.size(), boxGarbage.size(), binGarbage.size()});
+    while (arrows.size() < mostMess) {
         arrows.push_back(add<BobbingArrow>());
+        arrows.back()->setScale(arrowScale);
+    }
 
     after(2, &RoomCleaningView::LevelFunction);
     applyTallLayout(background);
@@ -62,9 +68,11 @@ void RoomCleaningView::addToolsAndContainers()
     for (Tool* tool : {&mop, &broom, &cloth})
         tool->node = addImage(tool->restingPicture, tool->home);
 
-    boxes = {addImage("RC_Box_1.png", Point{207, 192} - entrance),
-             addImage("RC_Box_2.png", Point{210, 192} - entrance)};
+    const Point boxWings = Point{210, 192} - entrance;
+    boxes = {addImage("RC_Box_1.png", Point{207, 192} - entrance), addImage("RC_Box_2.png", boxWings),
+             addImage("RC_Box_Ball.png", boxWings)};
     boxes[1]->setVisible(false);
+    boxes[2]->setVisible(false);
     const Point dustbinWings = Point{120, 193} - entrance;
     dustbins = {addImage("RC_Dustbin_1.png", dustbinWings, 2), addImage("RC_Dustbin_2.png", dustbinWings, 2)};
 
@@ -76,9 +84,9 @@ void RoomCleaningView::addToolsAndContainers()
 void RoomCleaningView::LevelFunction()
 {
     const auto sendAway = [](const Tool& tool) { putDown(tool, {-entrance.x, tool.home.y}, 1); };
-    const auto runOnBoth = [](const std::array<ImageNode*, 2>& container, const Action& action) {
-        for (ImageNode* half : container)
-            half->run(action);
+    const auto runOnAll = [](const auto& container, const Action& action) {
+        for (ImageNode* part : container)
+            part->run(action);
     };
     const Action enter = backOut(moveBy(entrance, 1));
     const Action leave = moveBy(-entrance, 1);
@@ -87,16 +95,16 @@ void RoomCleaningView::LevelFunction()
     ResetHint();
     switch (phaseNo) {
     case Phase::PackToys:
-        runOnBoth(boxes, enter);
+        runOnAll(boxes, enter);
         after(1, &RoomCleaningView::ArrowHint);
         break;
     case Phase::BinLitter:
-        runOnBoth(boxes, leave);
-        runOnBoth(dustbins, chain(wait(1), enter));
+        runOnAll(boxes, leave);
+        runOnAll(dustbins, chain(wait(1), enter));
         after(2, &RoomCleaningView::ArrowHint);
         break;
     case Phase::SweepWebs:
-        runOnBoth(dustbins, leave);
+        runOnAll(dustbins, leave);
         after(2, &RoomCleaningView::ArrowHint);
         break;
     case Phase::MopFloor:
@@ -174,10 +182,12 @@ void RoomCleaningView::ResetHint()
 
 void RoomCleaningView::pointAtMess(const Node* item, BobbingArrow* arrow) const
 {
-    const Point beside{(item->width() + arrow->width()) / 2, 0};
+    const Point beside{(item->width() + arrow->width() * arrowScale) / 2, 0};
     switch (phaseNo) {
     case Phase::PackToys: arrow->pointAt(item->position() + Point{0, item->height()}); break;
-    case Phase::BinLitter: arrow->pointAt(item->position() + Point{0, (item->height() + arrow->height()) / 2}); break;
+    case Phase::BinLitter:
+        arrow->pointAt(item->position() + Point{0, (item->height() + arrow->height() * arrowScale) / 2});
+        break;
     case Phase::MopFloor: pointLeftAt(arrow, item->position() + beside); break;
     default: pointRightAt(arrow, item->position() - beside); break;
     }

@@ -53,7 +53,7 @@ private:
     void onTouchesEnded(Point touch) override;
 
     void pickUpGarbage(Point touch);
-    void dropGarbage();
+    void dropGarbage(ImageNode* item);
     void dropIntoBox(ImageNode* toy);
     void dropIntoDustbin(ImageNode* litter);
 
@@ -65,7 +65,6 @@ private:
     Phase phaseNo = Phase::PackToys;
     int zCounter = 0; ///< the draw order of whatever is picked up next
     Drag drag;
-    Mess* heldGarbage = nullptr;
     EffectId rubSoundId = 0;
 
     ImageNode* background = nullptr;
@@ -73,9 +72,9 @@ private:
     Tool mop{"RC_Mop_1.png", "RC_Mop_2.png", {25, 460}};
     Tool broom{"RC_Broom_1.png", "RC_Broom_2.png", {280, 451}};
     Tool cloth{"RC_Cloth_1.png", "RC_Cloth_2.png", {127, 648}};
-    std::array<ImageNode*, 2> boxes{};    ///< empty, and with the teddy in it
+    std::array<ImageNode*, 3> boxes{};    ///< empty, and what shows over it: the teddy in it, the ball in it
     std::array<ImageNode*, 2> dustbins{}; ///< front and back
-    std::vector<BobbingArrow*> arrows;    ///< one for each piece of the phase's mess
+    std::vector<BobbingArrow*> arrows;    ///< one for each piece of a phase's mess
     ImageNode* toolHitBox = nullptr;      ///< the head of the broom or the mop
 };
 

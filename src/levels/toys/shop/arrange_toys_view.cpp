@@ -60,14 +60,7 @@ void ArrangeToysView::shuffleSilhouettes()
 
 void ArrangeToysView::onTouchesBegan(Point touch)
 {
-    const auto toy = std::find_if(inBox.rbegin(), inBox.rend(), [&](const Toy& each) {
-        return each.image->contains(touch) && !each.image->isBusy();
-    });
-    if (toy == inBox.rend())
-        return;
-    playEffect("toolPickup.mp3");
-    toy->image->setDrawOrder(InHand);
-    drag.pickUp(toy->image, toy->image->position());
+    pickUpToy(drag, inBox, touch, InHand, [](const Toy&) { return true; }); // placed toys have left the box
 }
 
 void ArrangeToysView::onTouchesMoved(Point touch)

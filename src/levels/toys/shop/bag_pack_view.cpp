@@ -1,7 +1,6 @@
 #include "levels/toys/shop/bag_pack_view.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace sunny {
 namespace {
@@ -49,26 +48,30 @@ void BagPackView::onTouchesBegan(Point touch)
 {
     const auto thing = std::ranges::find_if(
         things, [&](const Thing& each) { return each.kind != Kind::Packed && each.image->contains(touch); });
-    if (flying || held || thing == things.end())
+    if (flying || drag.isHolding() || thing == things.end())
         return;
     playEffect("toolPickup.mp3");
-    held = &*thing;
-    held->image->setDrawOrder(InHand);
+    thing->image->setDrawOrder(InHand);
+    drag.pickUp(thing->image, thing->home);
 }
 
 void BagPackView::onTouchesMoved(Point touch)
 {
-    if (!held)
+    if (!drag.isHolding())
         return;
-    held->image->setPosition(touch);
-    if (held->kind == Kind::ToPack && held->image->boundingBox().intersects(bagMouth))
-        pack(*std::exchange(held, nullptr));
+    drag.follow(touch);
+    Thing& thing = *std::ranges::find(things, drag.held(), &Thing::image);
+    if (thing.kind == Kind::ToPack && thing.image->boundingBox().intersects(bagMouth)) {
+        drag.release();
+        pack(thing);
+    }
 }
 
 void BagPackView::onTouchesEnded(Point /*touch*/)
 {
-    if (const Thing* thing = std::exchange(held, nullptr))
-        thing->image->run(flyTo(thing->home, PutBack));
+    const Point home = drag.home();
+    if (ImageNode* image = drag.release())
+        fly(image, chain(moveTo(home, 0.5f), landing(PutBack)));
 }
 
 void BagPackView::pack(Thing& thing)
@@ -76,18 +79,23 @@ void BagPackView::pack(Thing& thing)
     hintLayer->HideHint();
     playEffect("TV_Move.mp3");
     thing.kind = Kind::Packed;
-    thing.image->run(chain(flyTo(aboveBag, InBag), moveTo(bagPlace, 0.5f)));
+    fly(thing.image, chain(moveTo(aboveBag, 0.5f), landing(InBag), moveTo(bagPlace, 0.5f)));
     if (std::ranges::count(things, Kind::ToPack, &Thing::kind) == 0)
         particles->ResetParticle(true, canvasCentre, 0.5f);
 }
 
-Action BagPackView::flyTo(Point place, int drawOrder)
+void BagPackView::fly(ImageNode* image, Action flight)
 {
     flying = true;
-    return chain(moveTo(place, 0.5f), callOnNode([this, drawOrder](Node& image) {
-                     image.setDrawOrder(drawOrder);
-                     flying = false;
-                 }));
+    image->run(flight);
+}
+
+Action BagPackView::landing(int drawOrder)
+{
+    return callOnNode([this, drawOrder](Node& image) {
+        image.setDrawOrder(drawOrder);
+        flying = false;
+    });
 }
 
 } // namespace sunny

@@ -1,6 +1,7 @@
 // Packing for a day out: nine things go into the bag. The nine toys among them can be carried about, but stay home.
 #pragma once
 
+#include "levels/common/drag.h"
 #include "levels/common/level_view.h"
 
 namespace sunny {
@@ -23,11 +24,13 @@ private:
     void onTouchesEnded(Point touch) override;
 
     void pack(Thing& thing);
-    /// Nothing else can be taken until the thing has arrived, and it then has the given draw order.
-    Action flyTo(Point place, int drawOrder);
+    /// Nothing else can be taken until the flight has landed.
+    void fly(ImageNode* image, Action flight);
+    /// The end of a flight: the thing takes the draw order, and others can be taken again.
+    Action landing(int drawOrder);
 
     std::vector<Thing> things; ///< where two overlap, the earlier is taken
-    Thing* held = nullptr;
+    Drag drag;
     bool flying = false;
 };
 

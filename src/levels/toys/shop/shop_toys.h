@@ -1,7 +1,8 @@
 // What the shop and the playroom share: the toys' pictures, their places on the shelves, and what has been bought.
 #pragma once
 
-#include "platform/geometry.h"
+#include "levels/common/drag.h"
+#include "platform/audio/audio_player.h"
 #include "platform/text.h"
 
 #include <array>
@@ -25,6 +26,21 @@ inline std::string toyPicture(int number)
 constexpr Point shelfPlace(int place)
 {
     return {180 + 200 * (place % 3), 810 - 150 * (place / 3)};
+}
+
+/// Takes the toy in front under the finger: the last of `toys` that `mayTake`, unless it is on its way somewhere.
+template <class Toys, class Filter>
+void pickUpToy(Drag& drag, Toys& toys, Point touch, int inHandOrder, Filter mayTake)
+{
+    for (auto toy = toys.rbegin(); toy != toys.rend(); ++toy) {
+        ImageNode* image = toy->image;
+        if (!mayTake(*toy) || !image->contains(touch) || image->isBusy())
+            continue;
+        playEffect("toolPickup.mp3");
+        image->setDrawOrder(inHandOrder);
+        drag.pickUp(image, image->position());
+        return;
+    }
 }
 
 } // namespace sunny

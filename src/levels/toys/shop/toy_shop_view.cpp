@@ -18,13 +18,28 @@ constexpr Point basketPlace{384, 195};
 
 enum DrawOrder { PutBack = 1, InBasket = 5, BasketFront = 10, InHand = 20, Checkout = 30 };
 
-void addPriceTag(ImageNode* toy, int price)
+/// Where each toy lies in the basket, in the order bought: five at the back, four before them and three in front.
+/// A row further back stands higher, and each toy between two behind it, so that every toy shows.
+struct BasketPlace {
+    Point position;
+    int row; ///< 0 at the back
+};
+constexpr float inBasketScale = 0.5f;
+// clang-format off
+constexpr std::array<BasketPlace, shelfPlaces> basketPlaces{{
+    {{384, 250}, 0}, {{320, 250}, 0}, {{448, 250}, 0}, {{256, 250}, 0}, {{512, 250}, 0},
+    {{352, 225}, 1}, {{416, 225}, 1}, {{288, 225}, 1}, {{480, 225}, 1},
+    {{384, 200}, 2}, {{320, 200}, 2}, {{448, 200}, 2}}};
+// clang-format on
+
+ImageNode* addPriceTag(ImageNode* toy, int price)
 {
     ImageNode* tag = toy->addImage("TSV_PriceTag.png", {toy->width(), toy->height() / 2});
     auto* label = tag->add<Label>(0, named("${}", price), shopFont, 30);
     label->setTint(black);
     label->setPosition({61, 29});
     label->setRotation(-25);
+    return tag;
 }
 
 } // namespace
@@ -57,11 +72,11 @@ ToyShopView::ToyShopView() : LevelView("ToyShopView")
 void ToyShopView::stockShelves()
 {
     for (int index = 0; index < pages * shelfPlaces; ++index) {
-        const Toy toy{.image = addImage(toyPicture(index + 1), shelfPlace(index % shelfPlaces)),
-                      .number = index + 1,
-                      .page = index / shelfPlaces + 1,
-                      .price = randomInt(lowestPrice, highestPrice)};
-        addPriceTag(toy.image, toy.price);
+        Toy toy{.image = addImage(toyPicture(index + 1), shelfPlace(index % shelfPlaces)),
+                .number = index + 1,
+                .page = index / shelfPlaces + 1,
+                .price = randomInt(lowestPrice, highestPrice)};
+        toy.tag = addPriceTag(toy.image, toy.price);
         if (toy.page != page)
             toy.image->setScale(0);
         toys.push_back(toy);
@@ -128,14 +143,7 @@ void ToyShopView::dimPageButtons()
 
 void ToyShopView::pickUpToy(Point touch)
 {
-    const auto toy = std::find_if(toys.rbegin(), toys.rend(), [&](const Toy& each) {
-        return !each.bought && each.image->contains(touch) && !each.image->isBusy();
-    });
-    if (toy == toys.rend())
-        return;
-    playEffect("toolPickup.mp3");
-    toy->image->setDrawOrder(InHand);
-    drag.pickUp(toy->image, toy->image->position());
+    sunny::pickUpToy(drag, toys, touch, InHand, [](const Toy& toy) { return !toy.bought; });
 }
 
 void ToyShopView::dropToy()
@@ -154,8 +162,10 @@ void ToyShopView::buy(Toy& toy)
     hintLayer->HideHint();
     playEffect("TV_Move.mp3");
     toy.bought = true;
-    toy.image->setDrawOrder(InBasket);
-    toy.image->run(moveTo(basketPlace, 0.5f));
+    const BasketPlace& place = basketPlaces.at(static_cast<std::size_t>(ToyItemCount));
+    toy.image->setDrawOrder(InBasket + place.row);
+    toy.image->run(together(moveTo(place.position, 0.5f), scaleTo(inBasketScale, 0.5f)));
+    toy.tag->run(chain(wait(0.5f), hide())); // counted in the total, in the basket it would only hide other toys
 
     basketTotal += toy.price;
     WhichToyNo.at(++ToyItemCount) = toy.number;

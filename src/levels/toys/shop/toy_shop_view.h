@@ -15,6 +15,7 @@ public:
 private:
     struct Toy {
         ImageNode* image;
+        ImageNode* tag = nullptr;
         int number;
         int page;
         int price;

@@ -3,6 +3,8 @@
 #include "levels/toys/workshop/toy_repair_view.h"
 #include "platform/particles/particle_emitter.h"
 
+#include <algorithm>
+
 namespace sunny {
 namespace {
 
@@ -10,9 +12,14 @@ namespace {
 constexpr Point toolRest{812, 281};
 constexpr Point drillGrip{300, -480};
 constexpr Point scrubberGrip{300, -440};
+/// Where the hand shows the drill and the scrubber waiting at the tool rest: on their handles.
+constexpr Point drillHandle{623, 855};
+constexpr Point scrubberHandle{623, 675};
 
 constexpr Point needleFirstSpot{698, 845};
 constexpr Point tearInEar[] = {{621, 707}, {652, 663}, {669, 615}};
+/// The hand runs along the tear, from its lower end.
+constexpr Point earSweep[] = {{487, 602}, {507, 602}};
 
 constexpr std::array<Point, 4> screwTargets{{{217, 420}, {316, 402}, {458, 403}, {546, 421}}};
 
@@ -30,6 +37,34 @@ Point screwHome(std::size_t screw)
 }
 
 } // namespace
+
+const Toy_Repair_View::ToolRules& Toy_Repair_View::rules() const
+{
+    using enum Job;
+    using enum Rest;
+    using enum Mark;
+    using enum ComeBack;
+    using View = Toy_Repair_View;
+    // clang-format off
+    static constexpr ToolRules tools[] = {
+        {.job = Glue, .rest = GlueSpot, .worksOn = GluedPiece, .handAtWork = GluedPiece, .work = &View::glue,
+         .lowersOnMiss = false, .comeBack = Bounce},
+        {.job = Stitch, .rest = GlueSpot, .shownFirstAt = needleFirstSpot, .worksOn = Body, .handAtWork = Ear,
+         .work = &View::stitch, .soundsOnMiss = false},
+        {.job = Screws, .rest = ScrewHome, .worksOn = ScrewMark, .handAtWork = ScrewMark, .work = &View::fitScrew,
+         .comeBack = Bounce},
+        {.job = Drill, .rest = ToolRest, .grip = drillGrip, .handAtRest = drillHandle, .worksOn = FirstScrewMark,
+         .handAtWork = FirstScrewMark, .byItsEnd = true, .work = &View::drill, .comeBack = AtOnce},
+        // The scrubber works as it is rubbed, never by a drop.
+        {.job = Scrub, .rest = ToolRest, .grip = scrubberGrip, .handAtRest = scrubberHandle, .worksOn = Dirt,
+         .handAtWork = Dirt, .lowersOnMiss = false, .comeBack = AtOnce},
+        {.job = Hammer, .rest = GlueSpot, .worksOn = Dent, .handAtWork = Dent, .work = &View::hammer},
+        {.job = Pump, .rest = GlueSpot, .worksOn = Body, .handAtWork = Dent, .work = &View::pump,
+         .soundsOnMiss = false},
+    };
+    // clang-format on
+    return *std::ranges::find(tools, job(), &ToolRules::job);
+}
 
 void Toy_Repair_View::addTools()
 {
@@ -58,37 +93,43 @@ ImageNode* Toy_Repair_View::tool() const
     return job() == Job::Screws ? screws[screwIndex].loose : usePictures[step];
 }
 
+ImageNode* Toy_Repair_View::node(Mark mark) const
+{
+    switch (mark) {
+    case Mark::GluedPiece: return usePictures[toy.glue->piece];
+    case Mark::Body: return toyBody;
+    case Mark::ScrewMark: return screws[screwIndex].mark;
+    case Mark::FirstScrewMark: return screws.front().mark;
+    case Mark::Dirt: return dirt;
+    case Mark::Dent: return dent;
+    case Mark::Ear: break;
+    }
+    return nullptr;
+}
+
 Point Toy_Repair_View::toolHome() const
 {
-    if (job() == Job::Screws)
-        return screwHome(screwIndex);
-    return job() == Job::Drill || job() == Job::Scrub ? toolRest : glueSpot;
+    switch (rules().rest) {
+    case Rest::GlueSpot: return glueSpot;
+    case Rest::ToolRest: return toolRest;
+    case Rest::ScrewHome: return screwHome(screwIndex);
+    }
+    return glueSpot;
 }
 
 void Toy_Repair_View::pointAtTool()
 {
-    if (job() == Job::Drill)
-        pointAt({623, 855});
-    else if (job() == Job::Scrub)
-        pointAt({623, 675});
-    else
-        pointAt(toolHome());
+    pointAt(rules().handAtRest.value_or(toolHome()));
 }
 
 void Toy_Repair_View::pointAtWork()
 {
     hint->HideHandHint();
-    switch (job()) {
-    case Job::Stitch: hint->TwoWayHint(0.5f, {487, 602}, {507, 602}); break;
-    case Job::Screws: pointAt(screwTargets[screwIndex]); break;
-    case Job::Drill: pointAt(screwTargets.front()); break;
-    case Job::Scrub: pointAt(dirt->position()); break;
-    case Job::Hammer:
-    case Job::Pump: pointAt(dent->position()); break;
-    default:
-        if (toy.glue->hinted)
-            pointAt(usePictures[toy.glue->piece]->position());
-    }
+    const Mark mark = rules().handAtWork;
+    if (mark == Mark::Ear)
+        hint->TwoWayHint(0.5f, earSweep[0], earSweep[1]);
+    else if (mark != Mark::GluedPiece || toy.glue->hinted)
+        pointAt(node(mark)->position());
 }
 
 void Toy_Repair_View::bringOutTool()
@@ -99,7 +140,7 @@ void Toy_Repair_View::bringOutTool()
         for (std::size_t i = 0; i < screws.size(); ++i)
             screws[i].loose->run(backOut(moveTo(screwHome(i), 0.5f)));
     } else {
-        tool()->setPosition(job() == Job::Stitch ? needleFirstSpot : toolHome());
+        tool()->setPosition(rules().shownFirstAt.value_or(toolHome()));
         tool()->setOpacity(255);
     }
     pointAtTool();
@@ -108,7 +149,7 @@ void Toy_Repair_View::bringOutTool()
 void Toy_Repair_View::takeTool()
 {
     whereabouts = Whereabouts::Busy;
-    pickUp(tool(), toolHome(), job() == Job::Drill ? drillGrip : job() == Job::Scrub ? scrubberGrip : Point{});
+    pickUp(tool(), toolHome(), rules().grip);
     if (job() == Job::Screws) {
         screws[screwIndex].mark->setDrawOrder(heldToolZ);
         screws[screwIndex].mark->setOpacity(faint);
@@ -121,39 +162,30 @@ void Toy_Repair_View::takeTool()
 
 void Toy_Repair_View::dropTool()
 {
-    const ImageNode* held = tool();
-    if (job() == Job::Glue && held->overlaps(usePictures[toy.glue->piece]))
-        glue();
-    else if (job() == Job::Stitch && held->overlaps(toyBody))
-        stitch();
-    else if (job() == Job::Screws && held->overlaps(screws[screwIndex].mark))
-        fitScrew();
-    else if (job() == Job::Drill && contactDot->overlaps(screws.front().mark))
-        drill();
-    else if (job() == Job::Hammer && held->overlaps(dent))
-        hammer();
-    else if (job() == Job::Pump && held->overlaps(toyBody))
-        pump();
+    const ToolRules& tool = rules();
+    const ImageNode* end = tool.byItsEnd ? contactDot : this->tool();
+    if (tool.work && end->overlaps(node(tool.worksOn)))
+        (this->*tool.work)();
     else
         returnTool();
 }
 
 void Toy_Repair_View::returnTool()
 {
-    const Job missed = job();
-    if (missed != Job::Stitch && missed != Job::Pump)
+    const ToolRules& missed = rules();
+    if (missed.soundsOnMiss)
         playEffect("put.mp3");
-    if (missed != Job::Glue && missed != Job::Scrub)
+    if (missed.lowersOnMiss)
         tool()->setDrawOrder(2);
-    missed == Job::Stitch ? pointAtWork() : pointAtTool();
+    pointAtTool();
 
-    if (missed == Job::Drill || missed == Job::Scrub) {
-        drag.release()->setPosition(toolRest);
+    switch (missed.comeBack) {
+    case ComeBack::AtOnce:
+        drag.release()->setPosition(toolHome());
         whereabouts = Whereabouts::Waiting;
-    } else if (missed == Job::Glue || missed == Job::Screws) {
-        sendBack(backOut(moveTo(toolHome(), 0.5f)), Whereabouts::Waiting);
-    } else {
-        sendBack(moveTo(toolHome(), 0.3f), Whereabouts::Waiting);
+        break;
+    case ComeBack::Bounce: sendBack(backOut(moveTo(toolHome(), 0.5f)), Whereabouts::Waiting); break;
+    case ComeBack::Glide: sendBack(moveTo(toolHome(), 0.3f), Whereabouts::Waiting); break;
     }
 }
 

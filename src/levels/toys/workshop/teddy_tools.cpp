@@ -2,6 +2,7 @@
 #include "levels/toys/workshop/teddy_decoration.h"
 #include "levels/toys/workshop/toy_making_view.h"
 
+#include <algorithm>
 #include <span>
 
 namespace sunny {
@@ -47,7 +48,9 @@ void Toy_Making_View::ironAt(Point tip)
     tipMarker->setPosition(tip);
     if (!tipMarker->overlaps(clothMarker))
         return;
-    if (--ironingMovesLeft > 0) {
+    --ironingMovesLeft;
+    creases->setOpacity(255 * ironingMovesLeft / ironingMoves);
+    if (ironingMovesLeft > 0) {
         steam->play("iron_steam.mp3", 7.84f);
         return;
     }
@@ -61,10 +64,10 @@ void Toy_Making_View::takePin(Point touch)
         ImageNode* pin = pins[i].boxed;
         if (!pin->isVisible() || pin->isBusy() || !pin->contains(touch))
             continue;
-        heldPin = pins[i];
+        heldPin = &pins[i];
         pickUp(pin, boxSpots[i]);
         pin->setDrawOrder(heldToolZ);
-        heldPin.inCorner->setOpacity(150);
+        heldPin->inCorner->setOpacity(150);
         pointAt(cornerSpots[i], atTarget);
         return;
     }
@@ -73,28 +76,36 @@ void Toy_Making_View::takePin(Point touch)
 void Toy_Making_View::placePin()
 {
     putToWork();
-    heldPin.boxed->run(chain(moveTo(heldPin.inCorner->position(), 0.3f), hide()));
-    heldPin.inCorner->run(chain(wait(0.3f), fadeIn(0), call(this, &Toy_Making_View::pinPlaced)));
+    heldPin->placed = true;
+    heldPin->boxed->run(chain(moveTo(heldPin->inCorner->position(), 0.3f), hide()));
+    heldPin->inCorner->run(chain(wait(0.3f), fadeIn(0), call(this, &Toy_Making_View::pinPlaced)));
 }
 
 void Toy_Making_View::returnPin()
 {
     playEffect("put.mp3");
-    heldPin.inCorner->setOpacity(0);
-    heldPin.boxed->setDrawOrder(1);
+    heldPin->inCorner->setOpacity(0);
+    heldPin->boxed->setDrawOrder(1);
     drag.glideHome();
-    pointAt(boxSpots[pinCount], atTool);
+    pointAtBoxedPin();
 }
 
 void Toy_Making_View::pinPlaced()
 {
     if (++pinCount < pins.size()) {
-        pointAt(boxSpots[pinCount], atTool);
+        pointAtBoxedPin();
         return;
     }
     particles->burstAt(pinBox->position());
     pinBox->run(backIn(moveTo(parkingSpot, 0.5f)));
     toolincoming(Step::Sew);
+}
+
+void Toy_Making_View::pointAtBoxedPin()
+{
+    const auto waiting = std::ranges::find(pins, false, &Pin::placed);
+    if (waiting != pins.end())
+        pointAt(boxSpots[static_cast<std::size_t>(waiting - pins.begin())], atTool);
 }
 
 void Toy_Making_View::sewSeam()

@@ -21,6 +21,7 @@ Toy_Making_View::Toy_Making_View() : WorkshopView("Toy_Making_View", "TWD : ToyM
     addTools();
     decorationLayer = add<TeddyDecoration>(60);
     decorationLayer->setVisible(false);
+    particles->setDrawOrder(burstOrder);
     steam = add<ThrottledSound>(0, ThrottledSound::AtWindowEnd::Cut);
 
     toolincoming(Step::Cut);
@@ -35,6 +36,7 @@ void Toy_Making_View::addCloth()
         cottons.push_back(addImage("Toy_Making_Cotton.png", spot - Point{1000, 0}));
 
     cloth = addImage("Toy_Making_Cloth.png", clothCentre);
+    creases = addImage("Toy_Making_Creases.png", clothCentre);
     stitchGauge = add<ProgressGauge>(0, "Toy_Making_Dotted.png", Fill::Clockwise);
     stitchGauge->setPosition({388, 679});
 
@@ -93,7 +95,7 @@ void Toy_Making_View::onTouchesEnded(Point /*touch*/)
     if (!drag.isHolding())
         return;
 
-    if (step == Step::Pin && heldPin.boxed->overlaps(heldPin.inCorner))
+    if (step == Step::Pin && heldPin->boxed->overlaps(heldPin->inCorner))
         placePin();
     else if (step == Step::Pin)
         returnPin();
@@ -121,7 +123,7 @@ void Toy_Making_View::toolincoming(Step next)
             for (const Pin& pin : pins)
                 pin.boxed->setScale(1);
         }));
-        pointAt(boxSpots.front(), atTool);
+        pointAtBoxedPin();
     } else {
         needle->run(moveTo(toolSpot, 1));
         pointAt(toolSpot, atTool, 1);

@@ -21,6 +21,7 @@ private:
     struct Pin {
         ImageNode* boxed = nullptr;
         ImageNode* inCorner = nullptr; ///< faint while it shows where the boxed pin goes
+        bool placed = false;
     };
 
     static constexpr Point clothCentre{387, 676};
@@ -31,6 +32,8 @@ private:
     static constexpr std::array<Point, 6> cottonSpots{
         {{94, 851}, {129, 821}, {69, 806}, {119, 777}, {68, 754}, {136, 879}}};
 
+    /// Over the decoration stage too, where the last seam's stars fall as it opens.
+    static constexpr int burstOrder = 65;
     /// How the hand is turned when it points at a tool, and at the tool's target.
     static constexpr float atTool = -60;
     static constexpr float atTarget = -70;
@@ -55,6 +58,8 @@ private:
     void placePin();
     void returnPin();
     void pinPlaced();
+    /// The hand points at the first pin still in the box, whichever the child took before it.
+    void pointAtBoxedPin();
 
     void sewSeam();
     void seamSewn();
@@ -66,6 +71,7 @@ private:
 
     ImageNode* nextButton;
     ImageNode* cloth;
+    ImageNode* creases; ///< fade as the cloth is ironed
     ProgressGauge* stitchGauge;
     ImageNode* tipMarker;
     ImageNode* clothMarker;
@@ -80,8 +86,9 @@ private:
 
     Step step = Step::Cut;
     bool toolIsFree = true; ///< neither at work nor on its way back from a miss
-    int ironingMovesLeft = 128;
-    Pin heldPin;
+    static constexpr int ironingMoves = 128;
+    int ironingMovesLeft = ironingMoves;
+    Pin* heldPin = nullptr;
     std::size_t pinCount = 0;  ///< placed so far
     std::size_t seamCount = 0; ///< sewn so far
 };

@@ -56,8 +56,31 @@ private:
     void redirectToHome();
 
     // The tools, in repair_tools.cpp.
+    enum class Rest { GlueSpot, ToolRest, ScrewHome };
+    /// What a tool is dropped on, or what the hand shows it.
+    enum class Mark { GluedPiece, Body, ScrewMark, FirstScrewMark, Dirt, Dent, Ear };
+    /// How a tool that missed its work goes back: at once, in a bounce of 0.5 s, or in a glide of 0.3 s.
+    enum class ComeBack { AtOnce, Bounce, Glide };
+    /// What a tool of the panel does: one row for each tool.
+    struct ToolRules {
+        Job job;
+        Rest rest;
+        Point grip{};                        ///< where it hangs, seen from the finger
+        std::optional<Point> shownFirstAt{}; ///< where it first waits, if not at its rest
+        std::optional<Point> handAtRest{};   ///< where the hand shows it waiting, if not at its rest
+        Mark worksOn;
+        Mark handAtWork;
+        bool byItsEnd = false; ///< the drop is tested at the finger, where its working end is
+        void (Toy_Repair_View::*work)() = nullptr;
+        bool soundsOnMiss = true;
+        bool lowersOnMiss = true; ///< back to the panel's draw order
+        ComeBack comeBack = ComeBack::Glide;
+    };
+
+    const ToolRules& rules() const;
     void addTools();
     ImageNode* tool() const;
+    ImageNode* node(Mark mark) const;
     Point toolHome() const;
     void pointAtTool();
     void pointAtWork();
