@@ -1,9 +1,15 @@
+#include "platform/render/decoding_threads.h"
 #include "platform/render/png_reader.h"
 
 #include <gmock/gmock.h>
 #include <libdeflate.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
 
 namespace sunny {
 namespace {
@@ -299,6 +305,60 @@ TEST(PngReader, ReusesItsBitmapForPicturesOfAnySize)
     EXPECT_EQ(bitmap.width, 1);
     EXPECT_EQ(bitmap.height, 1);
     EXPECT_THAT(bitmap.pixels, testing::ElementsAre(opaque(9, 9, 9)));
+}
+
+/// Pictures on disk of one grey shade each, `side` pixels square, with every tenth file damaged.
+std::vector<std::string> writeShades(const std::filesystem::path& folder, int count, std::uint32_t side)
+{
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> paths;
+    for (int shade = 0; shade < count; ++shade) {
+        const Samples picture{6, 8, side, std::vector(side, std::vector<unsigned>(std::size_t{side} * 4, 255))};
+        Samples shaded = picture;
+        for (auto& row : shaded.rows) {
+            for (std::size_t i = 0; i < row.size(); i += 4)
+                row[i] = row[i + 1] = row[i + 2] = static_cast<unsigned>(shade);
+        }
+        Bytes file = pngFile(shaded, false);
+        if (shade % 10 == 9)
+            file.resize(file.size() / 2);
+        paths.push_back(folder / ("shade" + std::to_string(shade) + ".png"));
+        std::ofstream(paths.back(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    }
+    return paths;
+}
+
+TEST(DecodingThreads, EachJobGivesItsOwnPicturesWhicheverThreadDecodesIt)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("decoding-" + std::to_string(getpid()));
+    // Large enough for some finished pictures to be let go before they are asked for.
+    for (const std::uint32_t side : {16U, 700U}) {
+        const std::vector<std::string> paths = writeShades(folder, 30, side);
+        DecodingThreads threads;
+        std::vector<std::shared_ptr<DecodingThreads::Job>> jobs;
+        for (const std::string& path : paths)
+            jobs.push_back(threads.start(path));
+        jobs[3].reset(); // its picture went before it was drawn
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (std::size_t shade = jobs.size(); shade-- > 0;) { // backwards, so that some are still queued
+            if (!jobs[shade])
+                continue;
+            Bitmap here;
+            const Bitmap* bitmap = threads.finish(*jobs[shade], here);
+            if (shade % 10 == 9) {
+                EXPECT_EQ(bitmap, nullptr) << shade;
+                continue;
+            }
+            ASSERT_NE(bitmap, nullptr) << shade;
+            const auto grey = static_cast<std::uint8_t>(shade);
+            EXPECT_EQ(bitmap->width, static_cast<int>(side));
+            EXPECT_EQ(bitmap->at(0, 0), (Pixel{grey, grey, grey, 255})) << shade;
+            EXPECT_EQ(bitmap->pixels.back(), (Pixel{grey, grey, grey, 255})) << shade;
+        }
+        jobs.push_back(threads.start(paths[0])); // left queued or decoding when the threads stop
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "platform/render/png_reader.h"
 
+#include <fcntl.h>
 #include <libdeflate.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace sunny {
 namespace {
@@ -151,15 +153,6 @@ struct Colors {
 void convertRow(const Header& header, const Colors& colors, const std::uint8_t* row, std::uint32_t width, Pixel* out,
                 std::uint32_t across)
 {
-    if (header.depth == 8 && header.colorType == RgbAlpha && across == 1) {
-        // Most pixels are solid or clear, so a copy and a pass over the rest is quickest.
-        std::memcpy(out, row, std::size_t{width} * sizeof(Pixel));
-        for (Pixel& pixel : std::span(out, width)) {
-            if (pixel.alpha != 255)
-                pixel = pixel.alpha == 0 ? Pixel{} : premultiplied({pixel.red, pixel.green, pixel.blue}, pixel.alpha);
-        }
-        return;
-    }
     if (header.depth == 8 && header.colorType == Rgb && !colors.clearColor) {
         for (std::uint32_t x = 0; x < width; ++x, row += 3)
             out[std::size_t{x} * across] = {row[0], row[1], row[2], 255};
@@ -228,6 +221,33 @@ bool readTransparency(const Header& header, std::span<const std::uint8_t> data, 
     return true;
 }
 
+void premultiplyRow(Pixel* row, std::uint32_t width)
+{
+    for (Pixel& pixel : std::span(row, width)) {
+        if (pixel.alpha != 255)
+            pixel = pixel.alpha == 0 ? Pixel{} : premultiplied({pixel.red, pixel.green, pixel.blue}, pixel.alpha);
+    }
+}
+
+/// Unfilters rows of eight-bit red, green, blue and alpha, each after its filter byte, and moves each up to close the
+/// gaps. A row is premultiplied only once the next has been unfiltered against it.
+bool closeUpRows(std::uint8_t* bytes, std::uint32_t width, std::uint32_t height)
+{
+    const std::size_t rowBytes = std::size_t{width} * sizeof(Pixel);
+    const auto pixelRow = [&](std::uint32_t y) { return reinterpret_cast<Pixel*>(bytes + y * rowBytes); };
+    for (std::uint32_t y = 0; y < height; ++y) {
+        std::uint8_t* filtered = bytes + y * (rowBytes + 1);
+        const std::uint8_t* above = y == 0 ? nullptr : bytes + (y - 1) * rowBytes;
+        if (!unfilter(filtered[0], filtered + 1, above, rowBytes, sizeof(Pixel)))
+            return false;
+        std::memmove(bytes + y * rowBytes, filtered + 1, rowBytes);
+        if (y > 0)
+            premultiplyRow(pixelRow(y - 1), width);
+    }
+    premultiplyRow(pixelRow(height - 1), width);
+    return true;
+}
+
 bool isCritical(const std::uint8_t* type)
 {
     return (type[0] & 0x20) == 0;
@@ -260,16 +280,22 @@ PngReader::~PngReader()
 
 bool PngReader::read(const std::string& path, Bitmap& bitmap)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!stream || std::fseek(stream.get(), 0, SEEK_END) != 0)
+    // Mapped rather than copied, so that the file takes no memory of the reader's own.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
         return false;
-    const long length = std::ftell(stream.get());
-    if (length <= 0 || std::fseek(stream.get(), 0, SEEK_SET) != 0)
+    struct stat status {};
+    const bool sized = fstat(descriptor, &status) == 0 && status.st_size > 0;
+    void* mapped = sized
+                       ? mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0)
+                       : MAP_FAILED;
+    close(descriptor);
+    if (mapped == MAP_FAILED)
         return false;
-    file.resize(static_cast<std::size_t>(length));
-    if (std::fread(file.data(), 1, file.size(), stream.get()) != file.size())
-        return false;
-    return decode(file, bitmap);
+    const std::span bytes(static_cast<const std::uint8_t*>(mapped), static_cast<std::size_t>(status.st_size));
+    const bool decoded = decode(bytes, bitmap);
+    munmap(mapped, bytes.size());
+    return decoded;
 }
 
 bool PngReader::decode(std::span<const std::uint8_t> bytes, Bitmap& bitmap)
@@ -328,14 +354,26 @@ bool PngReader::decode(std::span<const std::uint8_t> bytes, Bitmap& bitmap)
             compressed.insert(compressed.end(), piece.begin(), piece.end());
         stream = compressed;
     }
+    bitmap.width = static_cast<int>(header->width);
+    bitmap.height = static_cast<int>(header->height);
+    const std::size_t pixelCount = std::size_t{header->width} * header->height;
+    if (!header->interlaced && header->depth == 8 && header->colorType == RgbAlpha) {
+        // The usual kind is inflated into the bitmap itself, whose rows then close up, so that it needs no more memory.
+        bitmap.pixels.resize((inflatedSize + sizeof(Pixel) - 1) / sizeof(Pixel));
+        auto* const bytes = reinterpret_cast<std::uint8_t*>(bitmap.pixels.data());
+        if (libdeflate_zlib_decompress(inflater, stream.data(), stream.size(), bytes, inflatedSize, nullptr) !=
+                LIBDEFLATE_SUCCESS ||
+            !closeUpRows(bytes, header->width, header->height))
+            return false;
+        bitmap.pixels.resize(pixelCount);
+        return true;
+    }
+
     filtered.resize(inflatedSize);
     if (libdeflate_zlib_decompress(inflater, stream.data(), stream.size(), filtered.data(), filtered.size(), nullptr) !=
         LIBDEFLATE_SUCCESS)
         return false;
-
-    bitmap.width = static_cast<int>(header->width);
-    bitmap.height = static_cast<int>(header->height);
-    bitmap.pixels.resize(std::size_t{header->width} * header->height);
+    bitmap.pixels.resize(pixelCount);
     std::uint8_t* row = filtered.data();
     for (const Pass& pass : passes) {
         const std::size_t rowBytes = header->rowBytes(pass.width);
@@ -350,6 +388,12 @@ bool PngReader::decode(std::span<const std::uint8_t> bytes, Bitmap& bitmap)
         }
     }
     return true;
+}
+
+PngReader& pngReaderOfThisThread()
+{
+    thread_local PngReader reader;
+    return reader;
 }
 
 } // namespace sunny

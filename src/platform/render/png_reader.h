@@ -32,9 +32,11 @@ public:
 
 private:
     libdeflate_decompressor* inflater;
-    std::vector<std::uint8_t> file;
     std::vector<std::uint8_t> compressed;
     std::vector<std::uint8_t> filtered;
 };
+
+/// One for each thread, for as long as the thread lives.
+PngReader& pngReaderOfThisThread();
 
 } // namespace sunny

@@ -3,6 +3,10 @@
 #include "platform/audio/audio_player.h"
 #include "platform/input/input_dispatcher.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace sunny {
 
 void SceneRunner::replace(const SceneMaker& makeScene, std::unique_ptr<Transition> through)
@@ -54,6 +58,10 @@ void SceneRunner::finishChange()
     transition.reset();
     changing = false;
     started = true;
+#ifdef __GLIBC__
+    // What the last screen freed goes back to the system, so that the holes it leaves hold no memory.
+    malloc_trim(0);
+#endif
 }
 
 void SceneRunner::draw(DrawList& list)

@@ -49,8 +49,7 @@ std::optional<Size> readPictureSize(const std::string& path)
 
 bool decodeImage(const std::string& path, Bitmap& bitmap)
 {
-    thread_local PngReader reader;
-    return reader.read(path, bitmap);
+    return pngReaderOfThisThread().read(path, bitmap);
 }
 
 std::optional<Bitmap> decodeImage(const std::string& path)

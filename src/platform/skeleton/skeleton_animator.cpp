@@ -22,6 +22,11 @@ SkeletonAnimator::SkeletonAnimator(std::string_view jsonName, std::string_view a
     : fileName(jsonName), data(skeletonFiles().get(jsonName, atlasName, scale)), tracks(*data),
       pages(data->pages.size()), chosenAlphas(data->slots.size())
 {
+    // The pages of what the skeleton first shows are decoded on other threads while the screen is being built.
+    for (std::size_t slot = 0; slot < data->slots.size(); ++slot) {
+        if (const Attachment* attachment = shownIn(slot); attachment && pageOf(*attachment))
+            pageOf(*attachment)->prefetch();
+    }
 }
 
 const Picture& SkeletonAnimator::pageOf(const Attachment& attachment) const
