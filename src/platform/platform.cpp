@@ -50,6 +50,7 @@ const DrawList& Platform::draw()
 {
     drawList.clear();
     scenes.draw(drawList);
+    drawList.leaveOutHidden();
     return drawList;
 }
 
