@@ -14,6 +14,11 @@ void SceneRunner::replace(const SceneMaker& makeScene, std::unique_ptr<Transitio
     if (changing)
         return;
     changing = true;
+#ifdef __GLIBC__
+    // What earlier screens freed goes back to the system, so that the holes they left hold no memory. A new screen
+    // is a slow frame anyway.
+    malloc_trim(0);
+#endif
     incoming.serial = ++scenesBuilt;
     audio().setLoopOwner(incoming.serial);
     incoming.scene = makeScene();
@@ -58,10 +63,6 @@ void SceneRunner::finishChange()
     transition.reset();
     changing = false;
     started = true;
-#ifdef __GLIBC__
-    // What the last screen freed goes back to the system, so that the holes it leaves hold no memory.
-    malloc_trim(0);
-#endif
 }
 
 void SceneRunner::draw(DrawList& list)
