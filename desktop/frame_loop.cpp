@@ -6,15 +6,17 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace sunny {
 
-void FrameLoop::run(Window& window)
+void FrameLoop::run(Window& window, const std::function<void()>& afterFirstPicture)
 {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
     constexpr auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(frameInterval));
 
+    bool shownOne = false;
     for (auto lastFrame = Clock::now();;) {
         SDL_Event event;
         while (minimised ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
@@ -31,6 +33,8 @@ void FrameLoop::run(Window& window)
         platform().tick(seconds);
         graphics().present(platform().draw());
         window.showTiltHint(input().isAccelerometerOn());
+        if (!std::exchange(shownOne, true) && afterFirstPicture)
+            afterFirstPicture();
         std::this_thread::sleep_until(thisFrame + interval);
     }
 }

@@ -3,6 +3,8 @@
 
 #include "controls.h"
 
+#include <functional>
+
 namespace sunny {
 
 class Application;
@@ -12,7 +14,8 @@ class FrameLoop {
 public:
     explicit FrameLoop(Application& application) : application(application) {}
 
-    void run(Window& window);
+    /// `afterFirstPicture` runs once the first frame is shown.
+    void run(Window& window, const std::function<void()>& afterFirstPicture = {});
     /// Returns false when the event asks to quit.
     bool handle(const SDL_Event& event, Size window);
 

@@ -107,14 +107,15 @@ void play(const Options& options)
 
     Application& application = initApplication();
     Window window(application.glContextAttributes(), options.fullscreen);
-    Platform game({assetFolder, makeWritableFolder(), createWindowGraphics(window.handle()), openSound(options),
+    // Plays silently until the first picture is shown, since opening the sound takes a while.
+    Platform game({assetFolder, makeWritableFolder(), createWindowGraphics(window.handle()), nullptr,
                    std::make_unique<LocalHost>(answerHostCall)});
     if (assets().has(iconName))
         window.setIcon(assets().find(iconName).value_or(""));
 
     application.launch();
     SDL_ShowWindow(window.handle());
-    FrameLoop(application).run(window);
+    FrameLoop(application).run(window, [&options] { audio().useDevice(openSound(options)); });
 }
 
 } // namespace

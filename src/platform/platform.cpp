@@ -50,6 +50,7 @@ const DrawList& Platform::draw()
 {
     drawList.clear();
     scenes.draw(drawList);
+    drawList.leaveOutHidden();
     return drawList;
 }
 
@@ -87,5 +88,10 @@ PictureCache& pictures()  { return current->pictures; }
 SceneRunner& scenes()     { return current->scenes; }
 SettingsStore& settings() { return current->settings; }
 // clang-format on
+
+SkeletonFiles& skeletonFiles()
+{
+    return current->skeletons;
+}
 
 } // namespace sunny

@@ -8,6 +8,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/picture_cache.h"
 #include "platform/scene/scene_runner.h"
+#include "platform/skeleton/skeleton_data.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/settings_store.h"
 
@@ -51,6 +52,7 @@ public:
     Assets assets;
     SettingsStore settings;
     PictureCache pictures;
+    SkeletonFiles skeletons;
     AudioPlayer audio;
     InputDispatcher input;
     SceneRunner scenes;

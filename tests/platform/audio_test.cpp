@@ -1,6 +1,7 @@
 #include "platform/platform_fixture.h"
 #include "platform/sdl/sdl_audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <condition_variable>
@@ -29,12 +30,22 @@ std::string steadySound(std::int16_t level, std::uint32_t samples = 4410)
 struct Sound : PlatformFixture {
     ~Sound() override { Mix_SetPostMix(nullptr, nullptr); }
 
-    void startMixer(const std::string& assetFolder = {})
+    /// With `whileSilent`, the game starts with no sound, runs it, and only then opens the mixer.
+    void startMixer(const std::string& assetFolder = {}, const std::function<void()>& whileSilent = {})
     {
         SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
         SDL_setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
         SDL_setenv("SDL_DISKAUDIODELAY", "1", 1);
-        start({.assetFolder = assetFolder, .audio = createAudioDevice()});
+        if (whileSilent) {
+            // The mixer stamps a pause with SDL's clock, and takes one stamped 0, in SDL's first millisecond, for none.
+            SDL_InitSubSystem(SDL_INIT_TIMER);
+            SDL_Delay(2);
+            start({.assetFolder = assetFolder});
+            whileSilent();
+            audio().useDevice(createAudioDevice());
+        } else {
+            start({.assetFolder = assetFolder, .audio = createAudioDevice()});
+        }
         ASSERT_TRUE(Mix_QuerySpec(nullptr, nullptr, nullptr)) << "the mixer did not open";
         Mix_SetPostMix(
             [](void* self, Uint8* output, int bytes) {
@@ -137,6 +148,25 @@ TEST_F(Sound, MusicLoopsAtItsOwnVolumeAndGivesWayToTheNext)
     EXPECT_EQ(level(), 2000);
     audio().stopMusic();
     EXPECT_EQ(level(), 0);
+}
+
+TEST_F(Sound, AMixerOpenedLateTakesUpTheMusicTheLoopsTheVolumesAndThePause)
+{
+    writeAsset("title.wav", steadySound(1000));
+    writeAsset("water.wav", steadySound(4000));
+    writeAsset("tap.wav", steadySound(8000, 441000));
+    ASSERT_NO_FATAL_FAILURE(startMixer({}, [] {
+        audio().setMusicVolume(0.5f);
+        audio().playMusic("title.wav");
+        audio().setEffectsVolume(0.25f);
+        loopEffect("water.wav");
+        playEffect("tap.wav"); // over before the mixer opens
+        audio().pauseAllEffects();
+    }));
+
+    EXPECT_EQ(level(20), 500) << "the loop waits, paused";
+    audio().resumeAllEffects();
+    EXPECT_EQ(level(), 1500);
 }
 
 TEST_F(Sound, ABadFileIsReportedOnce)

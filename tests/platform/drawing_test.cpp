@@ -33,6 +33,7 @@ struct Drawing : PlatformFixture {
         writePicture("red.png", 100, 100, {redPixel});
         writePicture("green.png", 100, 100, {greenPixel});
         writePicture("blue.png", 100, 100, {bluePixel});
+        writePicture("wall.png", 300, 300, {bluePixel});
         writePicture("veil.png", 100, 100, {{255, 255, 255, 128}});
         writePicture("quarters.png", 2, 2, {redPixel, greenPixel, bluePixel, whitePixel});
         writeAsset("broken.png", "\x89PNG\r\n\x1a\n and no more");
@@ -189,6 +190,35 @@ TEST_F(Drawing, BatchesByTextureAndSkipsWhatCannotBeSeen)
     ASSERT_EQ(batches.size(), 2U);
     EXPECT_EQ(batches[0].blend, Blend::Opaque);
     EXPECT_EQ(batches[1].count, 12U);
+}
+
+TEST_F(Drawing, WhatAnOpaquePictureInFrontWhollyCoversIsLeftOutAndTheStageLooksTheSame)
+{
+    const auto drawnWhole = [] {
+        DrawList list;
+        scenes().draw(list);
+        OffscreenCanvas film;
+        film.paint(list);
+        return film.readBack();
+    };
+    stage().addImage("red.png", {400, 400}); // wholly behind the wall, as is the veil
+    stage().addImage("veil.png", {400, 400});
+    stage().addImage("green.png", {530, 400}); // half behind it
+    stage().addImage("wall.png", {400, 400});
+    stage().addImage("red.png", {400, 800});
+    stage().addImage("wall.png", {400, 800})->setRotation(30); // turned, so it hides nothing
+    stage().addImage("veil.png", {400, 400});
+
+    std::vector<std::pair<Texture*, Blend>> batches;
+    for (const DrawList::Batch& batch : game->draw().batches())
+        batches.emplace_back(batch.texture.get(), batch.blend);
+    const auto picture = [](std::string_view name) { return pictures().get(name).get(); };
+    EXPECT_THAT(batches,
+                ElementsAre(std::pair{picture("green.png"), Blend::Opaque},
+                            std::pair{picture("wall.png"), Blend::Opaque}, std::pair{picture("red.png"), Blend::Opaque},
+                            std::pair{picture("wall.png"), Blend::Opaque},
+                            std::pair{picture("veil.png"), Blend::Normal}));
+    EXPECT_TRUE(drawnWhole().pixels == photograph().pixels) << "what is left out changes no pixel";
 }
 
 TEST_F(Drawing, ALargePictureIsDrawnInBandsWithNoPixelLostOrMoved)

@@ -165,10 +165,28 @@ TEST_F(Skeletons, WhatIsMissingIsReportedByName)
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("Fly"), HasSubstr("cape"), HasSubstr("tail")));
 
     writeAsset("doll.json", R"({"bones":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"slots":[]})");
+    skeletonFiles().clear();
     auto* broken = stage().add<SkeletonAnimator>(0, "doll.json", "doll.atlas");
     broken->addAnimation(0, "Wave", true);
     runFrames(2);
     EXPECT_FALSE(broken->contains({0, 0}));
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("doll.json")));
+}
+
+TEST_F(Skeletons, EachFileIsReadOnceAndItsNodesPlayApart)
+{
+    writeAsset("doll.json", "no longer a skeleton");
+    auto* twin = stage().add<SkeletonAnimator>(0, "doll.json", "doll.atlas");
+    EXPECT_THAT(twin->animationNames(), ElementsAre("Wave", "Hop", "Droop", "Cheer"));
+    EXPECT_THAT(takeProblems(), testing::IsEmpty());
+
+    twin->setAnimation(0, "Wave", false);
+    runFor(1);
+    EXPECT_GT(twin->findBone("arm")->rotation, 80);
+    EXPECT_NEAR(armAngle(), 0, 0.01);
+
+    auto* scaled = stage().add<SkeletonAnimator>(0, "doll.json", "doll.atlas", 2);
+    EXPECT_TRUE(scaled->animationNames().empty());
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("doll.json")));
 }
 
@@ -186,6 +204,7 @@ TEST_F(Skeletons, DamagedFilesAreRefusedOrPlayed)
         int played = 0;
         for (const std::string& text : damagedCopiesOf(intact)) {
             writeAsset(name, text);
+            skeletonFiles().clear();
             child = stage().add<SkeletonAnimator>(0, "doll.json", "doll.atlas");
             int track = 0;
             for (const std::string& animation : child->animationNames())

@@ -1,4 +1,4 @@
-// Replays walkthroughs and prints what each screen costs, or with --memory how much memory three tours need.
+// Replays walkthroughs and prints what each screen costs, or with --memory how much memory many tours need.
 #include "timing.h"
 #include "walkthrough/player.h"
 #include "walkthrough/stage_view.h"
@@ -38,7 +38,22 @@ struct Costs {
     std::vector<double> builds;
     std::vector<double> ownWork;
     std::vector<double> wholeFrames;
+    std::vector<double> screensDrawn;
 };
+
+/// How many whole screens of pixels the list covers, overlaps counted as often as they are drawn.
+double screensOfPixels(const DrawList& list)
+{
+    double area = 0;
+    const auto& corners = list.vertices();
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const Point a = corners[i].position;
+        const Point b = corners[i + 1].position;
+        const Point c = corners[i + 2].position;
+        area += std::abs(static_cast<double>(b.x - a.x) * (c.y - a.y) - static_cast<double>(c.x - a.x) * (b.y - a.y));
+    }
+    return area / 2 / (static_cast<double>(canvasSize.width) * canvasSize.height);
+}
 
 class Meter {
 public:
@@ -72,6 +87,7 @@ private:
         }
         Costs& screen = costs[std::string(frontScreen()->name)];
         screen.ownWork.push_back(millisecondsSince(start));
+        screen.screensDrawn.push_back(screensOfPixels(list));
         if (++frames % drawEvery == 0) {
             display.drawAndWait(list);
             screen.wholeFrames.push_back(millisecondsSince(start));
@@ -106,16 +122,20 @@ void printScreens(const std::vector<std::string>& scripts)
         Meter meter(game, costs);
         Player(game, {}).play(readScript(script));
     }
-    constexpr std::string_view row = "{:<24}{:>14.2f}{:>20.2f}{:>19.1f}\n";
-    fmt::print("{:<24}{:>14}{:>20}{:>19}\n", "screen, in ms", "own work p99", "whole frame median",
-               "build, cache empty");
+    constexpr std::string_view row = "{:<24}{:>14.2f}{:>20.2f}{:>19.1f}{:>16.2f}\n";
+    fmt::print("{:<24}{:>14}{:>20}{:>19}{:>16}\n", "screen, in ms", "own work p99", "whole frame median",
+               "build, cache empty", "screens drawn");
     costs.erase("SplashActivity"); // its cost is part of the start-up figure
-    for (const auto& [screen, cost] : costs)
+    std::vector<double> drawn;
+    for (const auto& [screen, cost] : costs) {
+        drawn.push_back(percentile(cost.screensDrawn, 0.5));
         fmt::print(row, screen, percentile(cost.ownWork, 0.99), percentile(cost.wholeFrames, 0.5),
-                   percentile(cost.builds, 0.5));
+                   percentile(cost.builds, 0.5), drawn.back());
+    }
+    fmt::print("screens of pixels drawn per frame, median of each screen's median: {:.2f}\n", percentile(drawn, 0.5));
 }
 
-void printMemory(const std::string& start, const std::string& tour)
+void printMemory(int tours, const std::string& start, const std::string& tour)
 {
     HeadlessGame game(ASSET_DIR);
     Player player(game, {});
@@ -125,10 +145,12 @@ void printMemory(const std::string& start, const std::string& tour)
             display.drawAndWait(platform().draw());
     };
     player.play(readScript(start));
-    for (int round = 1; round <= 3; ++round) {
-        player.play(readScript(tour));
-        fmt::print("peak memory after tour {} of all levels: {} MiB, heap in use {:.2f} MiB\n", round, peakMebibytes(),
-                   heapMebibytes());
+    const auto script = readScript(tour);
+    for (int round = 1; round <= tours; ++round) {
+        player.play(script);
+        if (round == 1 || round % 10 == 0 || round == tours)
+            fmt::print("peak memory after tour {} of all levels: {} MiB, heap in use {:.2f} MiB\n", round,
+                       peakMebibytes(), heapMebibytes());
     }
 }
 
@@ -139,8 +161,8 @@ int main(int count, char** words)
 {
     try {
         const std::vector<std::string> arguments(words + 1, words + count);
-        if (arguments.size() == 3 && arguments[0] == "--memory")
-            sunny::printMemory(arguments[1], arguments[2]);
+        if (arguments.size() == 4 && arguments[0] == "--memory")
+            sunny::printMemory(std::stoi(arguments[1]), arguments[2], arguments[3]);
         else
             sunny::printScreens(arguments);
         return 0;

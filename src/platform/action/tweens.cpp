@@ -193,10 +193,25 @@ Action frames(std::vector<std::string> pictureNames, float secondsEach)
     const int count = static_cast<int>(pictureNames.size());
     const auto names = std::make_shared<const std::vector<std::string>>(std::move(pictureNames));
     return planned(secondsEach * static_cast<float>(count), [names, count](Node& node) -> Stepper {
-        return [&image = dynamic_cast<ImageNode&>(node), names, count, shown = -1](float share) mutable {
+        return [&image = dynamic_cast<ImageNode&>(node), names, count, shown = -1,
+                coming = std::vector<Picture>()](float share) mutable {
             const int due = std::min(static_cast<int>(share * static_cast<float>(count) + 1e-3f), count - 1);
-            if (due > shown)
-                image.setPicture((*names)[shown = due]);
+            if (due <= shown)
+                return;
+            image.setPicture((*names)[shown = due]);
+            // The frames to come of a node in view are decoded meanwhile on other threads, and held until shown.
+            constexpr int framesAhead = 3;
+            if (!image.isShowing())
+                return;
+            const int firstUnasked = static_cast<int>(coming.size());
+            coming.resize(static_cast<std::size_t>(std::min(count, due + 1 + framesAhead)));
+            for (int frame = std::max(firstUnasked, due + 1); frame < static_cast<int>(coming.size()); ++frame) {
+                coming[frame] = pictures().get((*names)[frame]);
+                if (coming[frame])
+                    coming[frame]->prefetch();
+            }
+            for (int frame = 0; frame <= due && frame < static_cast<int>(coming.size()); ++frame)
+                coming[frame].reset();
         };
     });
 }

@@ -45,8 +45,25 @@ void AudioPlayer::stopLoopsOf(int scene)
 void AudioPlayer::playMusic(std::string_view name)
 {
     logDebug("music", name);
+    musicPath.clear();
     if (const auto path = assets().find(name); path && !device->playMusic(*path))
         reportBadAsset(name, "not a readable sound");
+    else if (path)
+        musicPath = *path;
+}
+
+void AudioPlayer::useDevice(std::unique_ptr<AudioDevice> newDevice)
+{
+    device = std::move(newDevice);
+    device->setEffectsVolume(effectsLevel);
+    device->setMusicVolume(musicLevel);
+    if (!musicPath.empty())
+        device->playMusic(musicPath);
+    for (const Loop& loop : looping) {
+        if (const auto path = assets().find(loop.name))
+            device->playEffect(loop.id, *path, true);
+    }
+    device->setEffectsPaused(effectsPaused);
 }
 
 } // namespace sunny

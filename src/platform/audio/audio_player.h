@@ -19,17 +19,24 @@ public:
 
     explicit AudioPlayer(std::unique_ptr<AudioDevice> device) : device(std::move(device)) {}
 
+    /// Goes on with `newDevice`, which takes up the volumes, the music, the loops and the pause as they stand.
+    void useDevice(std::unique_ptr<AudioDevice> newDevice);
+
     EffectId playEffect(std::string_view name, bool looped = false);
     /// Does nothing for 0 or for an effect that has ended.
     void stopEffect(EffectId id);
     void stopAllEffects();
-    void pauseAllEffects() { device->setEffectsPaused(true); }
-    void resumeAllEffects() { device->setEffectsPaused(false); }
+    void pauseAllEffects() { device->setEffectsPaused(effectsPaused = true); }
+    void resumeAllEffects() { device->setEffectsPaused(effectsPaused = false); }
     float effectsVolume() const { return effectsLevel; }
     void setEffectsVolume(float volume) { device->setEffectsVolume(effectsLevel = volume); }
 
     void playMusic(std::string_view name);
-    void stopMusic() { device->stopMusic(); }
+    void stopMusic()
+    {
+        device->stopMusic();
+        musicPath.clear();
+    }
     float musicVolume() const { return musicLevel; }
     void setMusicVolume(float volume) { device->setMusicVolume(musicLevel = volume); }
 
@@ -43,10 +50,12 @@ public:
 private:
     std::unique_ptr<AudioDevice> device;
     std::vector<Loop> looping;
+    std::string musicPath; // of the music playing
     EffectId lastId = 0;
     int loopOwner = 0;
     float effectsLevel = 1;
     float musicLevel = 1;
+    bool effectsPaused = false;
 };
 
 AudioPlayer& audio();

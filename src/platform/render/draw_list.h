@@ -37,6 +37,8 @@ public:
     void addQuad(const Picture& texture, Blend blend, const Affine& transform, const Rect& box, Pixel color,
                  const Rect& uv = wholeTexture);
     void clear();
+    /// Drops every triangle that an opaque upright quad drawn later wholly covers. The pixels stay the same.
+    void leaveOutHidden();
 
     const std::vector<Batch>& batches() const { return batchList; }
     const std::vector<Vertex>& vertices() const { return vertexList; }

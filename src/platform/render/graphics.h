@@ -57,6 +57,8 @@ public:
 
     /// Decodes the picture if that is still to do. A picture that turns out to be corrupt has no patches.
     virtual const std::vector<Patch>& patches() = 0;
+    /// Begins decoding on another thread, if that is still to do, for a picture that is soon to be drawn.
+    virtual void prefetch() {}
 
     const Size size;
 };

@@ -3,6 +3,10 @@
 #include "platform/audio/audio_player.h"
 #include "platform/input/input_dispatcher.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace sunny {
 
 void SceneRunner::replace(const SceneMaker& makeScene, std::unique_ptr<Transition> through)
@@ -13,6 +17,11 @@ void SceneRunner::replace(const SceneMaker& makeScene, std::unique_ptr<Transitio
     if (running.scene)
         running.scene->haltTree();
     audio().stopLoopsOf(running.serial);
+#ifdef __GLIBC__
+    // What earlier screens freed goes back to the system, so that the holes they left hold no memory. A new screen
+    // is a slow frame anyway.
+    malloc_trim(0);
+#endif
     incoming.serial = ++scenesBuilt;
     audio().setLoopOwner(incoming.serial);
     incoming.scene = makeScene();

@@ -1,18 +1,73 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include "platform/log.h"
-#include "platform/sdl/sdl_handle.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace sunny {
 namespace {
+
+/// The mixer's library is opened only when sound is first wanted, so that the game does not wait for it to start.
+struct Mixer {
+    decltype(&::Mix_OpenAudio) OpenAudio;
+    decltype(&::Mix_CloseAudio) CloseAudio;
+    decltype(&::Mix_Quit) Quit;
+    decltype(&::Mix_AllocateChannels) AllocateChannels;
+    decltype(&::Mix_LoadWAV) LoadWAV;
+    decltype(&::Mix_FreeChunk) FreeChunk;
+    decltype(&::Mix_PlayChannel) PlayChannel;
+    decltype(&::Mix_HaltChannel) HaltChannel;
+    decltype(&::Mix_Playing) Playing;
+    decltype(&::Mix_Pause) Pause;
+    decltype(&::Mix_Resume) Resume;
+    decltype(&::Mix_Volume) Volume;
+    decltype(&::Mix_LoadMUS) LoadMUS;
+    decltype(&::Mix_FreeMusic) FreeMusic;
+    decltype(&::Mix_PlayMusic) PlayMusic;
+    decltype(&::Mix_VolumeMusic) VolumeMusic;
+};
+
+/// Null if the library or one of its functions is missing. It stays loaded until the program ends.
+const Mixer* openMixer()
+{
+    static const std::optional<Mixer> mixer = []() -> std::optional<Mixer> {
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        bool complete = true;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            complete = complete && function;
+        };
+        Mixer found{};
+        find(found.OpenAudio, "Mix_OpenAudio");
+        find(found.CloseAudio, "Mix_CloseAudio");
+        find(found.Quit, "Mix_Quit");
+        find(found.AllocateChannels, "Mix_AllocateChannels");
+        find(found.LoadWAV, "Mix_LoadWAV");
+        find(found.FreeChunk, "Mix_FreeChunk");
+        find(found.PlayChannel, "Mix_PlayChannel");
+        find(found.HaltChannel, "Mix_HaltChannel");
+        find(found.Playing, "Mix_Playing");
+        find(found.Pause, "Mix_Pause");
+        find(found.Resume, "Mix_Resume");
+        find(found.Volume, "Mix_Volume");
+        find(found.LoadMUS, "Mix_LoadMUS");
+        find(found.FreeMusic, "Mix_FreeMusic");
+        find(found.PlayMusic, "Mix_PlayMusic");
+        find(found.VolumeMusic, "Mix_VolumeMusic");
+        return complete ? std::optional(found) : std::nullopt;
+    }();
+    return mixer ? &*mixer : nullptr;
+}
 
 constexpr int sampleRate = 44100;
 constexpr int samplesPerBuffer = 1024; // 23 ms
@@ -27,7 +82,10 @@ int mixerVolume(float volume)
 
 class MixerDevice final : public AudioDevice {
 public:
-    MixerDevice() { Mix_AllocateChannels(channelCount); }
+    explicit MixerDevice(const Mixer& mix) : mix(mix), music(nullptr, mix.FreeMusic)
+    {
+        mix.AllocateChannels(channelCount);
+    }
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
 
@@ -36,8 +94,8 @@ public:
         music.reset();
         channels = {};
         decoded.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix.CloseAudio();
+        mix.Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -47,7 +105,7 @@ public:
         if (!sound)
             return false;
         const int channel = leastNeededChannel();
-        Mix_PlayChannel(channel, sound.get(), looped ? loopForEver : 0);
+        mix.PlayChannel(channel, sound.get(), looped ? loopForEver : 0);
         channels.at(channel) = {id, looped, std::move(sound)};
         return true;
     }
@@ -55,21 +113,21 @@ public:
     void stopEffect(EffectId id) override
     {
         if (const auto* found = std::ranges::find(channels, id, &Channel::id); found != channels.end())
-            Mix_HaltChannel(static_cast<int>(found - channels.begin()));
+            mix.HaltChannel(static_cast<int>(found - channels.begin()));
     }
 
-    void stopAllEffects() override { Mix_HaltChannel(-1); }
-    void setEffectsPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
-    void setEffectsVolume(float volume) override { Mix_Volume(-1, mixerVolume(volume)); }
+    void stopAllEffects() override { mix.HaltChannel(-1); }
+    void setEffectsPaused(bool paused) override { paused ? mix.Pause(-1) : mix.Resume(-1); }
+    void setEffectsVolume(float volume) override { mix.Volume(-1, mixerVolume(volume)); }
 
     bool playMusic(const std::string& path) override
     {
-        music.reset(Mix_LoadMUS(path.c_str()));
-        return music && Mix_PlayMusic(music.get(), loopForEver) == 0;
+        music.reset(mix.LoadMUS(path.c_str()));
+        return music && mix.PlayMusic(music.get(), loopForEver) == 0;
     }
 
     void stopMusic() override { music.reset(); }
-    void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
+    void setMusicVolume(float volume) override { mix.VolumeMusic(mixerVolume(volume)); }
 
 private:
     using Sound = std::shared_ptr<Mix_Chunk>;
@@ -85,7 +143,7 @@ private:
         if (const auto found = decoded.find(path); found != decoded.end())
             return found->second;
 
-        Sound sound(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+        Sound sound(mix.LoadWAV(path.c_str()), mix.FreeChunk);
         if (!sound || sound->alen == 0)
             return nullptr;
         if (decodedBytes > cacheBudget) {
@@ -100,7 +158,7 @@ private:
     int leastNeededChannel() const
     {
         const auto need = [this](int channel) {
-            return std::tuple(Mix_Playing(channel) != 0, channels.at(channel).looped, channels.at(channel).id);
+            return std::tuple(mix.Playing(channel) != 0, channels.at(channel).looped, channels.at(channel).id);
         };
         int least = 0;
         for (int channel = 1; channel < channelCount; ++channel) {
@@ -110,19 +168,25 @@ private:
         return least;
     }
 
+    const Mixer& mix;
     std::map<std::string, Sound> decoded;
     std::size_t decodedBytes = 0;
     std::array<Channel, channelCount> channels;
-    SdlHandle<Mix_Music, Mix_FreeMusic> music;
+    std::unique_ptr<Mix_Music, decltype(Mixer::FreeMusic)> music;
 };
 
 } // namespace
 
 std::unique_ptr<AudioDevice> createAudioDevice()
 {
+    const Mixer* mix = openMixer();
+    if (!mix) {
+        logDebug("audio", "playing silently: the mixer's library cannot be opened");
+        return std::make_unique<AudioDevice>();
+    }
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, samplesPerBuffer) == 0)
-        return std::make_unique<MixerDevice>();
+    if (started && mix->OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, samplesPerBuffer) == 0)
+        return std::make_unique<MixerDevice>(*mix);
 
     logDebug("audio", std::string("playing silently: ") + SDL_GetError());
     if (started)

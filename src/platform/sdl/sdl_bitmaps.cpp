@@ -1,8 +1,11 @@
 #include "platform/sdl/sdl_bitmaps.h"
 
+#include "platform/render/png_reader.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace sunny {
 namespace {
@@ -37,23 +40,24 @@ std::optional<Bitmap> toBitmap(Surface surface)
 
 std::optional<Size> readPictureSize(const std::string& path)
 {
-    constexpr std::string_view opening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
-    constexpr Uint32 longestSide = 8192;
+    std::array<std::uint8_t, 29> opening{};
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file || std::fread(opening.data(), 1, opening.size(), file.get()) != opening.size())
+        return std::nullopt;
+    return pngSize(opening);
+}
 
-    const SdlHandle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
-    std::string found(opening.size(), ' ');
-    if (!file || SDL_RWread(file.get(), found.data(), found.size(), 1) != 1 || found != opening)
-        return std::nullopt;
-    const Uint32 width = SDL_ReadBE32(file.get());
-    const Uint32 height = SDL_ReadBE32(file.get());
-    if (std::min(width, height) == 0 || std::max(width, height) > longestSide)
-        return std::nullopt;
-    return Size{static_cast<float>(width), static_cast<float>(height)};
+bool decodeImage(const std::string& path, Bitmap& bitmap)
+{
+    return pngReaderOfThisThread().read(path, bitmap);
 }
 
 std::optional<Bitmap> decodeImage(const std::string& path)
 {
-    return toBitmap(Surface(IMG_Load(path.c_str())));
+    Bitmap bitmap;
+    if (!decodeImage(path, bitmap))
+        return std::nullopt;
+    return bitmap;
 }
 
 bool encodePng(const Bitmap& bitmap, const std::string& path)

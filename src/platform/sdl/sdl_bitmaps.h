@@ -13,6 +13,8 @@ namespace sunny {
 /// From the header of a PNG file.
 std::optional<Size> readPictureSize(const std::string& path);
 std::optional<Bitmap> decodeImage(const std::string& path);
+/// Into `bitmap`, reusing its memory.
+bool decodeImage(const std::string& path, Bitmap& bitmap);
 bool encodePng(const Bitmap& bitmap, const std::string& path);
 
 class Typesetter {

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_graphics.h"
 
 #include "platform/log.h"
+#include "platform/render/decoding_threads.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/patches.h"
 #include "platform/sdl/sdl_bitmaps.h"
@@ -23,10 +24,21 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-/// Bitmaps are large and short-lived, and fresh pages for each can cost more than decoding it.
+/// Pictures are decoded into one bitmap that each reuses, so that decoding neither pays for fresh pages nor leaves
+/// holes in memory between the textures that outlive it.
+Bitmap& decodingSpace()
+{
+    thread_local Bitmap bitmap;
+    return bitmap;
+}
+
+/// Freed pages are kept while a screen plays, since fresh pages for a picture can cost more than decoding it; they go
+/// back to the system when the screen changes. The threads that decode share one arena with the rest, so that what one
+/// of them frees serves all.
 void keepFreedPages()
 {
 #ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
@@ -51,17 +63,30 @@ SDL_BlendMode blendMode(Blend blend)
 
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Renderer* renderer, Size size, std::string path = {})
-        : Texture(size), renderer(renderer), unreadFile(std::move(path))
+    SdlTexture(SDL_Renderer* renderer, Size size, std::string path = {},
+               std::shared_ptr<DecodingThreads> decoder = nullptr)
+        : Texture(size), renderer(renderer), unreadFile(std::move(path)), decoder(std::move(decoder))
     {
+    }
+
+    void prefetch() override
+    {
+        if (!unreadFile.empty() && !ahead)
+            ahead = decoder->start(unreadFile);
     }
 
     const std::vector<Patch>& patches() override
     {
         if (!unreadFile.empty()) {
             const std::string path = std::exchange(unreadFile, {});
-            if (const auto bitmap = decodeImage(path); !bitmap || !upload(*bitmap))
+            Bitmap* bitmap = &decodingSpace();
+            if (ahead)
+                bitmap = decoder->finish(*ahead, *bitmap);
+            else if (!decodeImage(path, *bitmap))
+                bitmap = nullptr;
+            if (!bitmap || !upload(*bitmap))
                 reportBadAsset(path.substr(path.rfind('/') + 1), "not a readable picture");
+            ahead.reset(); // its pixels are let go once uploaded
         }
         return inked;
     }
@@ -87,6 +112,8 @@ public:
 private:
     SDL_Renderer* renderer;
     std::string unreadFile; // until the picture is first drawn
+    std::shared_ptr<DecodingThreads> decoder;
+    std::shared_ptr<DecodingThreads::Job> ahead; // the decoding begun before the picture was drawn
     SdlHandle<SDL_Texture, SDL_DestroyTexture> handle;
     std::vector<Patch> inked;
 };
@@ -142,7 +169,7 @@ public:
     Picture loadPicture(const std::string& path) override
     {
         const auto size = readPictureSize(path);
-        return size ? std::make_shared<SdlTexture>(renderer.get(), *size, path) : nullptr;
+        return size ? std::make_shared<SdlTexture>(renderer.get(), *size, path, decoder) : nullptr;
     }
 
     Picture createTexture(const Bitmap& bitmap) override
@@ -225,6 +252,7 @@ private:
 
     std::unique_ptr<OffscreenWindow> ownWindow;
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    std::shared_ptr<DecodingThreads> decoder = std::make_shared<DecodingThreads>();
     Typesetter typesetter;
     std::vector<SDL_Vertex> vertices;
 };

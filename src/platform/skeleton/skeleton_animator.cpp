@@ -19,16 +19,21 @@ std::vector<std::string> namesOf(const std::vector<Named>& items)
 } // namespace
 
 SkeletonAnimator::SkeletonAnimator(std::string_view jsonName, std::string_view atlasName, float scale)
-    : fileName(jsonName), data(SkeletonData::load(fileName, std::string(atlasName), scale)), tracks(data),
-      pages(data.pages.size()), chosenAlphas(data.slots.size())
+    : fileName(jsonName), data(skeletonFiles().get(jsonName, atlasName, scale)), tracks(*data),
+      pages(data->pages.size()), chosenAlphas(data->slots.size())
 {
+    // The pages of what the skeleton first shows are decoded on other threads while the screen is being built.
+    for (std::size_t slot = 0; slot < data->slots.size(); ++slot) {
+        if (const Attachment* attachment = shownIn(slot); attachment && pageOf(*attachment))
+            pageOf(*attachment)->prefetch();
+    }
 }
 
 const Picture& SkeletonAnimator::pageOf(const Attachment& attachment) const
 {
     Picture& page = pages[attachment.page];
     if (!page)
-        page = pictures().get(data.pages[attachment.page]);
+        page = pictures().get(data->pages[attachment.page]);
     return page;
 }
 
@@ -37,21 +42,21 @@ std::optional<std::size_t> SkeletonAnimator::lookUp(const std::vector<Named>& it
                                                     std::string_view name) const
 {
     const auto index = indexOfName(items, name);
-    if (!index && !data.bones.empty()) // a skeleton that did not load has been reported already
+    if (!index && !data->bones.empty()) // a skeleton that did not load has been reported already
         reportBadAsset(named("{}, {} \"{}\"", fileName, kind, name), "missing");
     return index;
 }
 
 void SkeletonAnimator::setAnimation(int track, std::string_view name, bool loop)
 {
-    if (const auto index = lookUp(data.animations, "animation", name))
-        tracks.set(track, data.animations[*index], loop);
+    if (const auto index = lookUp(data->animations, "animation", name))
+        tracks.set(track, data->animations[*index], loop);
 }
 
 void SkeletonAnimator::addAnimation(int track, std::string_view name, bool loop)
 {
-    if (const auto index = lookUp(data.animations, "animation", name))
-        tracks.add(track, data.animations[*index], loop);
+    if (const auto index = lookUp(data->animations, "animation", name))
+        tracks.add(track, data->animations[*index], loop);
 }
 
 std::string_view SkeletonAnimator::currentAnimation(int track) const
@@ -62,36 +67,36 @@ std::string_view SkeletonAnimator::currentAnimation(int track) const
 
 void SkeletonAnimator::setSlotAlpha(std::string_view name, float opacity)
 {
-    if (const auto slot = lookUp(data.slots, "slot", name))
+    if (const auto slot = lookUp(data->slots, "slot", name))
         chosenAlphas[*slot] = std::clamp(opacity, 0.f, 1.f);
 }
 
 float SkeletonAnimator::slotAlpha(std::string_view name) const
 {
-    const auto slot = lookUp(data.slots, "slot", name);
+    const auto slot = lookUp(data->slots, "slot", name);
     return slot ? alphaOf(*slot) : 0;
 }
 
 const Bone* SkeletonAnimator::findBone(std::string_view name) const
 {
-    const auto bone = lookUp(data.bones, "bone", name);
+    const auto bone = lookUp(data->bones, "bone", name);
     return bone ? &tracks.pose().bone(*bone) : nullptr;
 }
 
 std::vector<std::string> SkeletonAnimator::animationNames() const
 {
-    return namesOf(data.animations);
+    return namesOf(data->animations);
 }
 
 float SkeletonAnimator::animationDuration(std::string_view name) const
 {
-    const auto index = lookUp(data.animations, "animation", name);
-    return index ? data.animations[*index].duration : 0;
+    const auto index = lookUp(data->animations, "animation", name);
+    return index ? data->animations[*index].duration : 0;
 }
 
 std::vector<std::string> SkeletonAnimator::slotNames() const
 {
-    return namesOf(data.slots);
+    return namesOf(data->slots);
 }
 
 float SkeletonAnimator::alphaOf(std::size_t slot) const
@@ -108,7 +113,7 @@ Rect SkeletonAnimator::boundingBox() const
 {
     const Affine toParent = transformToParent();
     std::vector<Point> points;
-    for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {
+    for (std::size_t slot = 0; slot < data->slots.size(); ++slot) {
         if (const Attachment* attachment = shownIn(slot)) {
             for (const Point vertex : tracks.pose().verticesOf(*attachment))
                 points.push_back(toParent.apply(vertex));
@@ -128,7 +133,7 @@ void SkeletonAnimator::draw(DrawList& list, const Affine& toCanvas, std::uint8_t
         return static_cast<std::uint8_t>(std::lround(static_cast<float>(whole) * share));
     };
     std::vector<Vertex> corners;
-    for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {
+    for (std::size_t slot = 0; slot < data->slots.size(); ++slot) {
         const Attachment* attachment = shownIn(slot);
         if (!attachment || !pageOf(*attachment))
             continue;

@@ -52,7 +52,7 @@ private:
     const Attachment* shownIn(std::size_t slot) const;
 
     const std::string fileName;
-    const SkeletonData data;
+    const std::shared_ptr<const SkeletonData> data; // shared by every node that shows the file
     Tracks tracks;
     mutable std::vector<Picture> pages;
     std::vector<std::optional<float>> chosenAlphas; // by slot

@@ -309,4 +309,14 @@ SkeletonData SkeletonData::load(const std::string& jsonName, const std::string& 
         .value_or(SkeletonData{});
 }
 
+std::shared_ptr<const SkeletonData> SkeletonFiles::get(std::string_view jsonName, std::string_view atlasName,
+                                                       float scale)
+{
+    const auto key = std::tuple(std::string(jsonName), std::string(atlasName), scale);
+    auto& data = parsed[key];
+    if (!data)
+        data = std::make_shared<const SkeletonData>(SkeletonData::load(std::get<0>(key), std::get<1>(key), scale));
+    return data;
+}
+
 } // namespace sunny

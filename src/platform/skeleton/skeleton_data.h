@@ -10,8 +10,11 @@
 #include "platform/skeleton/timeline.h"
 
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace sunny {
@@ -84,6 +87,20 @@ struct SkeletonData {
     /// A missing or malformed asset is reported and gives an empty skeleton.
     static SkeletonData load(const std::string& jsonName, const std::string& atlasName, float scale = 1);
 };
+
+/// Parses each skeleton file once, for every node that shows it, however often a screen is built.
+class SkeletonFiles {
+public:
+    /// Like `SkeletonData::load`, which it calls the first time it is asked for these names and scale.
+    std::shared_ptr<const SkeletonData> get(std::string_view jsonName, std::string_view atlasName, float scale);
+    /// Reads the files again when next asked for; the nodes that show them keep what they have.
+    void clear() { parsed.clear(); }
+
+private:
+    std::map<std::tuple<std::string, std::string, float>, std::shared_ptr<const SkeletonData>> parsed;
+};
+
+SkeletonFiles& skeletonFiles();
 
 /// The index of the first bone, slot, attachment or animation of that name.
 template <typename Named>
