@@ -35,6 +35,7 @@ Platform::~Platform()
 
 void Platform::tick(double seconds)
 {
+    drawList.clear(); // shown by now, it holds on to no picture that the game lets go
     std::vector<std::function<void()>> tasks;
     {
         const std::scoped_lock lock(postedMutex);

@@ -127,6 +127,21 @@ TEST_F(Drawing, ABoundingBoxFollowsTheTransformAndThePictureButNotVisibility)
     EXPECT_TRUE(image->overlaps(stage().addImage("red.png", spot + Point{50, 50}))) << "edges count";
 }
 
+TEST_F(Drawing, AFramePassedAndLetGoLendsItsTextureAndIsDecodedAgainWhenDrawn)
+{
+    ImageNode* book = stage().addImage("red.png", spot);
+    book->run(frames({"red.png", "blue.png", "green.png"}, 0.1f, PassedFrames::LetGo));
+    EXPECT_EQ(atSpot(), redPixel);
+    runFor(0.1);
+    EXPECT_EQ(atSpot(), bluePixel);
+    runFor(0.1);
+    EXPECT_EQ(atSpot(), greenPixel) << "drawn into the texture that blue let go";
+    book->setPicture("red.png");
+    EXPECT_EQ(atSpot(), redPixel);
+    book->setPicture("blue.png");
+    EXPECT_EQ(atSpot(), bluePixel);
+}
+
 TEST_F(Drawing, GaugesShowTheirShareFromTheirOwnSide)
 {
     const std::tuple<Fill, float, const char*> cases[] = {

@@ -33,10 +33,14 @@ Action blink(int times, float seconds);
 /// For a progress gauge.
 Action fillTo(float percentage, float seconds);
 Action fillFromTo(float from, float to, float seconds);
+/// What becomes of the pictures that a frame animation has passed. An animation that is not played again soon, such
+/// as a page turning, lets them go, so that each frame is uploaded into the memory of one passed.
+enum class PassedFrames { Kept, LetGo };
 /// For an image node: shows each picture in turn and keeps the last.
-Action frames(std::vector<std::string> pictureNames, float secondsEach);
+Action frames(std::vector<std::string> pictureNames, float secondsEach, PassedFrames passed = PassedFrames::Kept);
 /// `pattern` has a "{}" for the numbers from `first` to `last`, which may count down.
-Action frames(std::string_view pattern, int first, int last, float secondsEach);
+Action frames(std::string_view pattern, int first, int last, float secondsEach,
+              PassedFrames passed = PassedFrames::Kept);
 /// Calls `apply` with the share of the time that has passed, ending on exactly 1.
 Action tween(float seconds, std::function<void(Node&, float)> apply);
 

@@ -188,17 +188,24 @@ Action fillFromTo(float from, float to, float seconds)
     return planned(seconds, [=](Node& node) { return fill(node, from, to); });
 }
 
-Action frames(std::vector<std::string> pictureNames, float secondsEach)
+Action frames(std::vector<std::string> pictureNames, float secondsEach, PassedFrames passed)
 {
     const int count = static_cast<int>(pictureNames.size());
     const auto names = std::make_shared<const std::vector<std::string>>(std::move(pictureNames));
-    return planned(secondsEach * static_cast<float>(count), [names, count](Node& node) -> Stepper {
-        return [&image = dynamic_cast<ImageNode&>(node), names, count, shown = -1,
+    return planned(secondsEach * static_cast<float>(count), [names, count, passed](Node& node) -> Stepper {
+        return [&image = dynamic_cast<ImageNode&>(node), names, count, passed, shown = -1,
                 coming = std::vector<Picture>()](float share) mutable {
             const int due = std::min(static_cast<int>(share * static_cast<float>(count) + 1e-3f), count - 1);
             if (due <= shown)
                 return;
+            const std::string before = image.pictureName();
             image.setPicture((*names)[shown = due]);
+            if (passed == PassedFrames::LetGo && !before.empty() && before != image.pictureName()) {
+                // Held here and by the cache alone, the frame passed is drawn nowhere else.
+                constexpr long unsharedUse = 2;
+                if (const Picture frame = pictures().get(before); frame && frame.use_count() <= unsharedUse)
+                    frame->letGo();
+            }
             // The frames to come of a node in view are decoded meanwhile on other threads, and held until shown.
             constexpr int framesAhead = 3;
             if (!image.isShowing())
@@ -216,12 +223,12 @@ Action frames(std::vector<std::string> pictureNames, float secondsEach)
     });
 }
 
-Action frames(std::string_view pattern, int first, int last, float secondsEach)
+Action frames(std::string_view pattern, int first, int last, float secondsEach, PassedFrames passed)
 {
     std::vector<std::string> names;
     for (int i = 0; i <= std::abs(last - first); ++i)
         names.push_back(named(pattern, first <= last ? first + i : first - i));
-    return frames(std::move(names), secondsEach);
+    return frames(std::move(names), secondsEach, passed);
 }
 
 Action tween(float seconds, std::function<void(Node&, float)> apply)

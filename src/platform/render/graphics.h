@@ -59,6 +59,9 @@ public:
     virtual const std::vector<Patch>& patches() = 0;
     /// Begins decoding on another thread, if that is still to do, for a picture that is soon to be drawn.
     virtual void prefetch() {}
+    /// Gives up the uploaded pixels, for the next picture of the same size to be uploaded into, so that it need not
+    /// make a texture of its own. The picture is decoded again if it is drawn later.
+    virtual void letGo() {}
 
     const Size size;
 };

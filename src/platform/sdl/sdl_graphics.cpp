@@ -61,12 +61,54 @@ SDL_BlendMode blendMode(Blend blend)
     return SDL_BLENDMODE_NONE;
 }
 
+using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
+
+/// Textures that pictures let go, for the next picture of the same size, since making a texture in the driver costs
+/// far more than filling one. Only a few are kept.
+class SpareTextures {
+public:
+    void keep(TextureHandle texture, Size size)
+    {
+        constexpr std::size_t most = 2;
+        if (spare.size() == most)
+            spare.erase(spare.begin());
+        spare.push_back({std::move(texture), size});
+    }
+
+    TextureHandle take(Size size)
+    {
+        const auto found = std::ranges::find(spare, size, &Spare::size);
+        if (found == spare.end())
+            return nullptr;
+        TextureHandle texture = std::move(found->texture);
+        spare.erase(found);
+        return texture;
+    }
+
+private:
+    struct Spare {
+        TextureHandle texture;
+        Size size;
+    };
+    std::vector<Spare> spare;
+};
+
 class SdlTexture : public Texture {
 public:
     SdlTexture(SDL_Renderer* renderer, Size size, std::string path = {},
-               std::shared_ptr<DecodingThreads> decoder = nullptr)
-        : Texture(size), renderer(renderer), unreadFile(std::move(path)), decoder(std::move(decoder))
+               std::shared_ptr<DecodingThreads> decoder = nullptr, std::shared_ptr<SpareTextures> spares = nullptr)
+        : Texture(size), renderer(renderer), file(path), unreadFile(std::move(path)), decoder(std::move(decoder)),
+          spares(std::move(spares))
     {
+    }
+
+    void letGo() override
+    {
+        if (!handle || file.empty() || !spares)
+            return;
+        spares->keep(std::move(handle), size);
+        inked.clear();
+        unreadFile = file;
     }
 
     void prefetch() override
@@ -93,8 +135,13 @@ public:
 
     bool upload(const Bitmap& bitmap)
     {
-        return create(SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height, patchesOf(bitmap)) &&
-               SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4) == 0;
+        if (spares && bitmap.width == static_cast<int>(size.width) && bitmap.height == static_cast<int>(size.height))
+            handle = spares->take(size);
+        if (handle)
+            inked = patchesOf(bitmap);
+        else if (!create(SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height, patchesOf(bitmap)))
+            return false;
+        return SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4) == 0;
     }
 
     bool create(SDL_TextureAccess access, int width, int height, std::vector<Patch> itsPatches)
@@ -111,10 +158,12 @@ public:
 
 private:
     SDL_Renderer* renderer;
-    std::string unreadFile; // until the picture is first drawn
+    std::string file;
+    std::string unreadFile; // until the picture is drawn
     std::shared_ptr<DecodingThreads> decoder;
     std::shared_ptr<DecodingThreads::Job> ahead; // the decoding begun before the picture was drawn
-    SdlHandle<SDL_Texture, SDL_DestroyTexture> handle;
+    std::shared_ptr<SpareTextures> spares;
+    TextureHandle handle;
     std::vector<Patch> inked;
 };
 
@@ -169,7 +218,7 @@ public:
     Picture loadPicture(const std::string& path) override
     {
         const auto size = readPictureSize(path);
-        return size ? std::make_shared<SdlTexture>(renderer.get(), *size, path, decoder) : nullptr;
+        return size ? std::make_shared<SdlTexture>(renderer.get(), *size, path, decoder, spares) : nullptr;
     }
 
     Picture createTexture(const Bitmap& bitmap) override
@@ -253,6 +302,7 @@ private:
     std::unique_ptr<OffscreenWindow> ownWindow;
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     std::shared_ptr<DecodingThreads> decoder = std::make_shared<DecodingThreads>();
+    std::shared_ptr<SpareTextures> spares = std::make_shared<SpareTextures>();
     Typesetter typesetter;
     std::vector<SDL_Vertex> vertices;
 };

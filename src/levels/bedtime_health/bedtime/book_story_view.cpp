@@ -54,7 +54,8 @@ void BookStoryView::turnPage()
     stopAllEffects();
     playEffect("Tap button.mp3");
     const int firstFrame = 1 + pagesTurned * framesPerTurn;
-    openBook->run(frames("BV_Book_Animation{}.png", firstFrame, firstFrame + framesPerTurn, 0.08f));
+    openBook->run(
+        frames("BV_Book_Animation{}.png", firstFrame, firstFrame + framesPerTurn, 0.08f, PassedFrames::LetGo));
     ++pagesTurned;
     readOut(pagesTurned + 1, 0.1f);
     if (pageNo == lastPage)
