@@ -64,7 +64,8 @@ SDL_BlendMode blendMode(Blend blend)
 using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
 
 /// Textures that pictures let go, for the next picture of the same size, since making a texture in the driver costs
-/// far more than filling one. Only a few are kept.
+/// far more than filling one. Only a few are kept, and only until the frame is drawn: a frame passed is let go as the
+/// next is shown.
 class SpareTextures {
 public:
     void keep(TextureHandle texture, Size size)
@@ -84,6 +85,8 @@ public:
         spare.erase(found);
         return texture;
     }
+
+    void clear() { spare.clear(); }
 
 private:
     struct Spare {
@@ -297,6 +300,7 @@ private:
             SDL_RenderGeometry(renderer.get(), texture, &vertices[batch.first], static_cast<int>(batch.count), nullptr,
                                0);
         }
+        spares->clear();
     }
 
     std::unique_ptr<OffscreenWindow> ownWindow;
