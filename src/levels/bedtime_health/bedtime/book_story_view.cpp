@@ -18,7 +18,7 @@ bool coinToss()
 
 BookStoryView::BookStoryView(HomeButton home) : BedtimeSubLayer("BookStoryView", std::move(home))
 {
-    baby = addNursery(this, 85).baby;
+    baby = addNursery(this).baby;
     actOut(baby, "Idle");
     every(fidgetInterval, &BookStoryView::Random_animation);
 

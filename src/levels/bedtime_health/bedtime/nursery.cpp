@@ -2,9 +2,9 @@
 
 namespace sunny {
 
-Nursery addNursery(Node* screen, float windowX)
+Nursery addNursery(Node* screen)
 {
-    const Point windowPlace{windowX, 830 + 2 * I5_Height};
+    constexpr Point windowPlace{80, 830 + 2 * I5_Height};
     ImageNode* window = screen->addImage("window BG.png", windowPlace);
     ImageNode* moon = screen->addImage("Sleeping_moon.png", windowPlace);
     ImageNode* background = screen->addImage("Sleeping_backgrounds_ipad.png", canvasCentre);

@@ -28,7 +28,7 @@ inline constexpr Point milkBottleOnShelf = onShelf(96, 191);
 
 /// The room from the night sky to the child in bed. The blanket, and then the shelf, go on top, so that a sub-layer
 /// over the bedroom shows it as it was.
-Nursery addNursery(Node* screen, float windowX);
+Nursery addNursery(Node* screen);
 SkeletonAnimator* addChildInPyjamas(Node* screen);
 ImageNode* addBlanket(Node* screen);
 Shelf addShelf(Node* screen);

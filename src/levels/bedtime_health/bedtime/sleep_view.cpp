@@ -26,7 +26,7 @@ SleepView::SleepView() : LevelView("SleepView")
     Which_level = 4;
     addKit();
 
-    room = addNursery(this, 80);
+    room = addNursery(this);
     actOut(room.baby, "Sleep_step_2", true);
     startSleepingSound();
 
