@@ -119,8 +119,9 @@ void BathRoomCleaningView::addHandWash()
     Layer* closeUp = handWashLayer = add<Layer>();
     closeUp->setScale(0);
     closeUp->addImage("HandWash_bg.png", canvasCentre);
-    mirrored(closeUp->addImage("HandWash_BotsideHand.png", {219, 264}));
-    closeUp->addImage("HandWash_BotsideHand.png", {557, 264});
+    const auto hand = forChild<std::string_view>("HandWash_BotsideHand.png", "HandWash_BotsideHand_Girl.png");
+    mirrored(closeUp->addImage(hand, {219, 264}));
+    closeUp->addImage(hand, {557, 264});
     handDirt = {mirrored(closeUp->addImage("HandWash_BotsideHandDirt.png", {205, 455})),
                 closeUp->addImage("HandWash_BotsideHandDirt.png", {570, 456})};
     for (const ImageNode* palm : handDirt)
