@@ -21,19 +21,19 @@ struct BoxLayout {
     std::vector<int> offsets; ///< from the box's middle, in the order bought
 };
 
-/// Each toy lies somewhere between `leftmost` and `rightmost`. A few lie at their size, apart; many lie smaller and
-/// closer, but no two closer than `gap`, and each later one on the same side of the one before, so that every toy
-/// shows beside the one in front of it.
+/// Each toy lies somewhere between `leftmost` and `rightmost`, which span the box's opening. A few lie at their size,
+/// apart; many lie smaller and closer, but no two closer than `gap`, and each later one on the same side of the one
+/// before, so that every toy shows beside the one in front of it: more than half of each, even with twelve.
 BoxLayout layOutBox(int count)
 {
-    constexpr int leftmost = -180 + 40;
-    constexpr int rightmost = 170 + 40;
+    constexpr int leftmost = -220;
+    constexpr int rightmost = 220;
     constexpr float toyWidth = 144; // about, at its size
     BoxLayout box;
     int gap = 0;
     if (count > 1) {
         gap = (rightmost - leftmost) / (count - 1);
-        box.scale = std::clamp(2.5f * static_cast<float>(gap) / toyWidth, 0.6f, 1.f);
+        box.scale = std::clamp(2.2f * static_cast<float>(gap) / toyWidth, 0.6f, 1.f);
         gap = std::min(gap, static_cast<int>(toyWidth * box.scale));
     }
     const int slack = rightmost - leftmost - gap * std::max(count - 1, 0);
