@@ -276,6 +276,13 @@ TEST_F(Drawing, TheCacheDropsOnlyWhatNoNodeShows)
     roomForTwo.get("blue.png");
     EXPECT_TRUE(unused.expired());
     EXPECT_EQ(roomForTwo.get("red.png"), inUse);
+
+    // A new screen lets go of what only the cache holds, however much room there is, and keeps what is on show.
+    const Picture shown = pictures().get("red.png");
+    const std::weak_ptr<Texture> shownBefore = pictures().get("green.png");
+    scenes().replace([] { return std::make_unique<Scene>(); });
+    EXPECT_TRUE(shownBefore.expired());
+    EXPECT_EQ(pictures().get("red.png"), shown);
 }
 
 TEST_F(Drawing, BadPicturesAndFontsAreReportedOnceAndDrawNothing)

@@ -108,10 +108,19 @@ long peakMebibytes()
     return usage.ru_maxrss / 1024;
 }
 
-/// What the heap holds now. Unlike the resident size, it is not swayed by the pages that the allocator keeps.
-double heapMebibytes()
+/// What the heap holds now, and what the allocator has taken from the system for it: the difference is free memory,
+/// which grows where the heap fragments. Unlike the resident size, neither is swayed by pages given back.
+struct Heap {
+    double inUse;
+    double taken;
+};
+
+Heap heapNow()
 {
-    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+    const struct mallinfo2 heap = mallinfo2();
+    constexpr double mebibyte = 1 << 20;
+    return {static_cast<double>(heap.uordblks + heap.hblkhd) / mebibyte,
+            static_cast<double>(heap.arena + heap.hblkhd) / mebibyte};
 }
 
 void printScreens(const std::vector<std::string>& scripts)
@@ -139,7 +148,8 @@ void printMemory(int tours, const std::string& start, const std::string& tour)
 {
     HeadlessGame game(ASSET_DIR);
     Player player(game, {});
-    game.runFrame = [frames = 0, display = Display()](const auto& work) mutable {
+    Display display; // its textures go before the game's renderer
+    game.runFrame = [frames = 0, &display](const auto& work) mutable {
         work();
         if (++frames % drawEvery == 0)
             display.drawAndWait(platform().draw());
@@ -148,9 +158,11 @@ void printMemory(int tours, const std::string& start, const std::string& tour)
     const auto script = readScript(tour);
     for (int round = 1; round <= tours; ++round) {
         player.play(script);
-        if (round == 1 || round % 10 == 0 || round == tours)
-            fmt::print("peak memory after tour {} of all levels: {} MiB, heap in use {:.2f} MiB\n", round,
-                       peakMebibytes(), heapMebibytes());
+        if (round == 1 || round % 10 == 0 || round == tours) {
+            const Heap heap = heapNow();
+            fmt::print("peak memory after tour {} of all levels: {} MiB, heap in use {:.2f} MiB of {:.2f} taken\n",
+                       round, peakMebibytes(), heap.inUse, heap.taken);
+        }
     }
 }
 

@@ -43,6 +43,16 @@ void PictureCache::clear()
     held = 0;
 }
 
+void PictureCache::dropUnused()
+{
+    std::erase_if(entries, [this](const auto& entry) {
+        const bool unused = entry.second.picture.use_count() == 1;
+        if (unused)
+            held -= bytesOf(entry.second.picture);
+        return unused;
+    });
+}
+
 void PictureCache::trim()
 {
     while (held > budget) {

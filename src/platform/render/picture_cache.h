@@ -16,6 +16,8 @@ public:
     /// Nothing, and a report, if the picture is missing or corrupt.
     Picture get(std::string_view name);
     void clear();
+    /// Lets go of the pictures that no node holds, whatever the budget.
+    void dropUnused();
     std::size_t bytes() const { return held; }
 
 private:

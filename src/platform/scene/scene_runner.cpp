@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_player.h"
 #include "platform/input/input_dispatcher.h"
+#include "platform/render/picture_cache.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -17,6 +18,9 @@ void SceneRunner::replace(const SceneMaker& makeScene, std::unique_ptr<Transitio
     if (running.scene)
         running.scene->haltTree();
     audio().stopLoopsOf(running.serial);
+    // The pictures of the screens before this one go before the next is built, so that pictures live about as long as
+    // their screen and freed textures leave few holes between those that outlive them.
+    pictures().dropUnused();
 #ifdef __GLIBC__
     // What earlier screens freed goes back to the system, so that the holes they left hold no memory. A new screen
     // is a slow frame anyway.
