@@ -17,8 +17,8 @@ Vertex cornerOf(const Affine& transform, const Rect& box, const Rect& uv, const 
 
 /// The least area worth testing what lies behind, in design points: smaller pictures hide little.
 constexpr float smallestCover = 64 * 64;
-/// A quad behind several covers is cut into at most this many boxes; beyond that it is drawn as it stands.
-constexpr std::size_t mostPieces = 16;
+/// A quad behind many covers is cut by the largest until it is in this many boxes, or a few more.
+constexpr std::size_t mostPieces = 24;
 
 /// Exact bounds, kept apart from `Rect` so that no sum rounds them.
 struct Extent {
@@ -228,7 +228,7 @@ void DrawList::leaveOutHidden()
                         break;
                 }
             }
-            if (pieces.size() > mostPieces || (pieces.size() == 1 && pieces[0] == extent)) {
+            if (pieces.size() == 1 && pieces[0] == extent) {
                 show(std::span(vertexList).subspan(corner, 6));
             } else {
                 for (const Extent& piece : pieces)
