@@ -30,13 +30,14 @@ std::vector<Pixel> framed()
     return pixels;
 }
 
-/// The area of the list's triangles that draw this texture with this blend, in design points.
-float areaDrawn(const DrawList& list, const Picture& texture, Blend blend)
+/// The area of the list's triangles, or of those that draw this texture with this blend, in design points.
+float areaDrawn(const DrawList& list, const std::optional<std::pair<Picture, Blend>>& only = std::nullopt)
 {
     float area = 0;
     for (const DrawList::Batch& batch : list.batches()) {
-        for (std::size_t i = batch.first;
-             batch.texture == texture && batch.blend == blend && i < batch.first + batch.count; i += 3) {
+        if (only && (batch.texture != only->first || batch.blend != only->second))
+            continue;
+        for (std::size_t i = batch.first; i < batch.first + batch.count; i += 3) {
             const Point a = list.vertices()[i].position;
             const Point b = list.vertices()[i + 1].position;
             const Point c = list.vertices()[i + 2].position;
@@ -44,6 +45,11 @@ float areaDrawn(const DrawList& list, const Picture& texture, Blend blend)
         }
     }
     return area;
+}
+
+float areaDrawn(const DrawList& list, const Picture& texture, Blend blend)
+{
+    return areaDrawn(list, std::pair{texture, blend});
 }
 
 /// Large enough to be cut into bands: a red top half, a green square at the lower left, and nothing else.
@@ -207,6 +213,21 @@ TEST_F(Drawing, ACanvasKeepsWhatIsPaintedWithEachBlendAndSavesIt)
     ASSERT_TRUE(canvas->savePng(folder / "saved.png"));
     EXPECT_EQ(pixelAt(graphics().loadImage(folder / "saved.png").value(), 200, 200), bluePixel);
     EXPECT_FALSE(canvas->savePng(folder / "no folder/saved.png"));
+}
+
+TEST_F(Drawing, ACanvasDrawsOnlyTheTilesThatWerePaintedAndLooksTheSame)
+{
+    auto* canvas = stage().add<OffscreenCanvas>();
+    EXPECT_TRUE(game->draw().vertices().empty());
+    const auto paint = [canvas](const char* picture, Point at) {
+        ImageNode brush(picture);
+        brush.setPosition(at);
+        canvas->paint(brush);
+    };
+    paint("red.png", {141, 900}); // a point short of a tile on the right, where smoothing may spread into the next
+    paint("green.png", {600, 100});
+    EXPECT_EQ(areaDrawn(game->draw()), (3 * 2 + 3 * 3) * 64 * 64) << "tiles of 64 points";
+    EXPECT_TRUE(photograph().pixels == canvas->readBack().pixels);
 }
 
 TEST_F(Drawing, AFadeGoesThroughBlackToTheNewScene)
