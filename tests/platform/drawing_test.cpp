@@ -16,6 +16,42 @@ constexpr Point spot{200, 200};
 
 constexpr int flagSide = 400;
 
+/// Large enough to be cut into bands: opaque blue but for a clear rim, `rim` pixels wide, and a see-through stripe.
+std::vector<Pixel> framed()
+{
+    constexpr int rim = 8;
+    std::vector<Pixel> pixels;
+    for (int row = 0; row < flagSide; ++row) {
+        for (int column = 0; column < flagSide; ++column) {
+            const bool inside = std::min({row, column, flagSide - 1 - row, flagSide - 1 - column}) >= rim;
+            pixels.push_back(!inside ? clearPixel : row == 200 ? Pixel{0, 0, 255, 128} : bluePixel);
+        }
+    }
+    return pixels;
+}
+
+/// The area of the list's triangles, or of those that draw this texture with this blend, in design points.
+float areaDrawn(const DrawList& list, const std::optional<std::pair<Picture, Blend>>& only = std::nullopt)
+{
+    float area = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (only && (batch.texture != only->first || batch.blend != only->second))
+            continue;
+        for (std::size_t i = batch.first; i < batch.first + batch.count; i += 3) {
+            const Point a = list.vertices()[i].position;
+            const Point b = list.vertices()[i + 1].position;
+            const Point c = list.vertices()[i + 2].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+    }
+    return area;
+}
+
+float areaDrawn(const DrawList& list, const Picture& texture, Blend blend)
+{
+    return areaDrawn(list, std::pair{texture, blend});
+}
+
 /// Large enough to be cut into bands: a red top half, a green square at the lower left, and nothing else.
 std::vector<Pixel> flag()
 {
@@ -38,6 +74,7 @@ struct Drawing : PlatformFixture {
         writePicture("quarters.png", 2, 2, {redPixel, greenPixel, bluePixel, whitePixel});
         writeAsset("broken.png", "\x89PNG\r\n\x1a\n and no more");
         writePicture("flag.png", flagSide, flagSide, flag());
+        writePicture("framed.png", flagSide, flagSide, framed());
         writeAsset("broken.ttf", "no font");
         startWithGraphics();
     }
@@ -178,6 +215,21 @@ TEST_F(Drawing, ACanvasKeepsWhatIsPaintedWithEachBlendAndSavesIt)
     EXPECT_FALSE(canvas->savePng(folder / "no folder/saved.png"));
 }
 
+TEST_F(Drawing, ACanvasDrawsOnlyTheTilesThatWerePaintedAndLooksTheSame)
+{
+    auto* canvas = stage().add<OffscreenCanvas>();
+    EXPECT_TRUE(game->draw().vertices().empty());
+    const auto paint = [canvas](const char* picture, Point at) {
+        ImageNode brush(picture);
+        brush.setPosition(at);
+        canvas->paint(brush);
+    };
+    paint("red.png", {141, 900}); // a point short of a tile on the right, where smoothing may spread into the next
+    paint("green.png", {600, 100});
+    EXPECT_EQ(areaDrawn(game->draw()), (3 * 2 + 3 * 3) * 64 * 64) << "tiles of 64 points";
+    EXPECT_TRUE(photograph().pixels == canvas->readBack().pixels);
+}
+
 TEST_F(Drawing, AFadeGoesThroughBlackToTheNewScene)
 {
     stage().addImage("red.png", spot);
@@ -224,8 +276,9 @@ TEST_F(Drawing, WhatAnOpaquePictureInFrontWhollyCoversIsLeftOutAndTheStageLooksT
     stage().addImage("wall.png", {400, 800})->setRotation(30); // turned, so it hides nothing
     stage().addImage("veil.png", {400, 400});
 
+    const DrawList& list = game->draw();
     std::vector<std::pair<Texture*, Blend>> batches;
-    for (const DrawList::Batch& batch : game->draw().batches())
+    for (const DrawList::Batch& batch : list.batches())
         batches.emplace_back(batch.texture.get(), batch.blend);
     const auto picture = [](std::string_view name) { return pictures().get(name).get(); };
     EXPECT_THAT(batches,
@@ -233,7 +286,43 @@ TEST_F(Drawing, WhatAnOpaquePictureInFrontWhollyCoversIsLeftOutAndTheStageLooksT
                             std::pair{picture("wall.png"), Blend::Opaque}, std::pair{picture("red.png"), Blend::Opaque},
                             std::pair{picture("wall.png"), Blend::Opaque},
                             std::pair{picture("veil.png"), Blend::Normal}));
+    EXPECT_NEAR(areaDrawn(list, pictures().get("green.png"), Blend::Opaque), 30 * 100, 1)
+        << "only what the wall leaves";
     EXPECT_TRUE(drawnWhole().pixels == photograph().pixels) << "what is left out changes no pixel";
+}
+
+TEST_F(Drawing, APictureBehindSeveralIsCutToWhatTheyLeaveButNoSliverIsCutOff)
+{
+    stage().addImage("wall.png", {400, 400}); // from 250 to 550 each way
+    stage().addImage("red.png", {300, 400});  // over its left side
+    stage().addImage("red.png", {500, 400});  // and its right
+    const Picture wall = pictures().get("wall.png");
+    EXPECT_NEAR(areaDrawn(game->draw(), wall, Blend::Opaque), 300 * 300 - 2 * 100 * 100, 1);
+
+    stage().addImage("blue.png", {400, 401})->setScale(3); // all but the wall's lowest point
+    EXPECT_NEAR(areaDrawn(game->draw(), wall, Blend::Opaque), 300 * 300 - 2 * 100 * 100, 1)
+        << "it would leave a sliver";
+    EXPECT_EQ(areaDrawn(game->draw(), pictures().get("red.png"), Blend::Opaque), 0);
+}
+
+TEST_F(Drawing, TheOpaqueMiddleOfALargePictureIsDrawnApartOnlyWhereItStandsUpright)
+{
+    ImageNode* image = stage().addImage("framed.png", spot);
+    const Picture picture = pictures().get("framed.png");
+    const std::vector<Pixel> source = framed();
+    const Bitmap shot = photograph();
+    int wrong = 0;
+    for (int i = 0; i < flagSide * flagSide; ++i) {
+        const Pixel expected = premultiplied({source[i].red, source[i].green, source[i].blue}, source[i].alpha);
+        wrong += pixelAt(shot, i % flagSide, flagSide - 1 - i / flagSide) != expected;
+    }
+    EXPECT_EQ(wrong, 0);
+    // Opaque in whole blocks of 16 columns, less a block on each side for smoothing: columns 32 to 368, and the rows of
+    // the bands that are opaque there, 64 to 192 and 256 to 384; the stripe's band is not.
+    EXPECT_NEAR(areaDrawn(game->draw(), picture, Blend::Opaque), (368 - 32) * (128 + 128), 1);
+
+    image->setRotation(30);
+    EXPECT_EQ(areaDrawn(game->draw(), picture, Blend::Opaque), 0) << "seams would show where a picture is turned";
 }
 
 TEST_F(Drawing, ALargePictureIsDrawnInBandsWithNoPixelLostOrMoved)

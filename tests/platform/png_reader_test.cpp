@@ -345,7 +345,8 @@ TEST(DecodingThreads, EachJobGivesItsOwnPicturesWhicheverThreadDecodesIt)
             if (!jobs[shade])
                 continue;
             Bitmap here;
-            const Bitmap* bitmap = threads.finish(*jobs[shade], here);
+            std::vector<Patch> patches;
+            const Bitmap* bitmap = threads.finish(*jobs[shade], here, patches);
             if (shade % 10 == 9) {
                 EXPECT_EQ(bitmap, nullptr) << shade;
                 continue;
@@ -355,6 +356,8 @@ TEST(DecodingThreads, EachJobGivesItsOwnPicturesWhicheverThreadDecodesIt)
             EXPECT_EQ(bitmap->width, static_cast<int>(side));
             EXPECT_EQ(bitmap->at(0, 0), (Pixel{grey, grey, grey, 255})) << shade;
             EXPECT_EQ(bitmap->pixels.back(), (Pixel{grey, grey, grey, 255})) << shade;
+            ASSERT_EQ(patches.size(), 1U) << shade; // one opaque part, found with the pixels
+            EXPECT_TRUE(patches[0].opaque) << shade;
         }
         jobs.push_back(threads.start(paths[0])); // left queued or decoding when the threads stop
     }

@@ -1,5 +1,6 @@
 #include "platform/render/decoding_threads.h"
 
+#include "platform/render/patches.h"
 #include "platform/render/png_reader.h"
 
 namespace sunny {
@@ -27,6 +28,7 @@ public:
     State state = State::Queued;
     bool decoded = false;
     Bitmap bitmap;
+    std::vector<Patch> patches;
 };
 
 DecodingThreads::~DecodingThreads()
@@ -53,12 +55,13 @@ std::shared_ptr<DecodingThreads::Job> DecodingThreads::start(std::string path)
     return job;
 }
 
-Bitmap* DecodingThreads::finish(Job& job, Bitmap& here)
+Bitmap* DecodingThreads::finish(Job& job, Bitmap& here, std::vector<Patch>& patches)
 {
     std::unique_lock lock(mutex);
     changed.wait(lock, [&job] { return job.state != Job::State::Decoding; });
     if (job.state == Job::State::Done) {
         forget(&job);
+        patches = std::move(job.patches);
         return job.decoded ? &job.bitmap : nullptr;
     }
     // Not begun, or let go: decoded here, rather than waiting behind the queue. A thread that comes to it later
@@ -66,6 +69,8 @@ Bitmap* DecodingThreads::finish(Job& job, Bitmap& here)
     job.state = Job::State::Decoding;
     lock.unlock();
     const bool decoded = pngReaderOfThisThread().read(job.path, here);
+    if (decoded)
+        patches = patchesOf(here);
     lock.lock();
     job.state = Job::State::Done;
     return decoded ? &here : nullptr;
@@ -92,6 +97,7 @@ void DecodingThreads::letGoOfTheOldest()
         if (!oldest) // its picture went just now
             continue;
         oldest->bitmap = {};
+        oldest->patches = {};
         oldest->decoded = false;
         oldest->state = Job::State::Queued;
     }
@@ -111,6 +117,8 @@ void DecodingThreads::work()
         job->state = Job::State::Decoding;
         lock.unlock();
         const bool decoded = pngReaderOfThisThread().read(job->path, job->bitmap);
+        if (decoded)
+            job->patches = patchesOf(job->bitmap);
         lock.lock();
         job->decoded = decoded;
         job->state = Job::State::Done;

@@ -25,8 +25,9 @@ public:
     std::shared_ptr<Job> start(std::string path);
     /// The pixels, once they are decoded: into `here` by this thread at once if no other has begun, or else when that
     /// one is done. Null if the file is no readable picture. Call it once a job, from the thread that started the job.
-    /// Pixels that another thread decoded go with the job.
-    Bitmap* finish(Job& job, Bitmap& here);
+    /// Pixels that another thread decoded go with the job. `patches` receives the parts worth drawing, which the
+    /// thread that decoded the pixels finds while they are fresh in its cache.
+    Bitmap* finish(Job& job, Bitmap& here, std::vector<Patch>& patches);
 
 private:
     void work();

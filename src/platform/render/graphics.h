@@ -45,6 +45,9 @@ inline constexpr Rect wholeTexture{0, 0, 1, 1};
 struct Patch {
     Rect uv;
     bool opaque = false;
+    /// The same part cut so that what is opaque in it is apart, for a picture that stands upright. Where a picture is
+    /// turned, the seams would let the pixels behind show through; empty if there is nothing to gain.
+    std::vector<Patch> upright;
 };
 
 /// Pixels that can be drawn with, or into.

@@ -1,4 +1,5 @@
-// A window-sized, initially transparent surface that keeps what is drawn into it. As a node it covers the canvas.
+// A window-sized, initially transparent surface that keeps what is drawn into it. As a node it covers the canvas, and
+// draws only the parts that something was painted into.
 #pragma once
 
 #include "platform/render/draw_list.h"
@@ -22,7 +23,13 @@ protected:
     void draw(DrawList& list, const Affine& toCanvas, std::uint8_t opacity) const override;
 
 private:
+    /// What has been painted is kept track of in tiles of the design canvas, so that only those are drawn.
+    static constexpr int tileSide = 64; // design points
+    static constexpr int tilesAcross = static_cast<int>(canvasSize.width) / tileSide;
+    static constexpr int tilesUp = static_cast<int>(canvasSize.height) / tileSide;
+
     Picture target;
+    std::array<bool, tilesAcross * tilesUp> painted{};
 };
 
 } // namespace sunny

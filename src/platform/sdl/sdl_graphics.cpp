@@ -125,24 +125,27 @@ public:
         if (!unreadFile.empty()) {
             const std::string path = std::exchange(unreadFile, {});
             Bitmap* bitmap = &decodingSpace();
+            std::vector<Patch> found;
             if (ahead)
-                bitmap = decoder->finish(*ahead, *bitmap);
-            else if (!decodeImage(path, *bitmap))
+                bitmap = decoder->finish(*ahead, *bitmap, found);
+            else if (decodeImage(path, *bitmap))
+                found = patchesOf(*bitmap);
+            else
                 bitmap = nullptr;
-            if (!bitmap || !upload(*bitmap))
+            if (!bitmap || !upload(*bitmap, std::move(found)))
                 reportBadAsset(path.substr(path.rfind('/') + 1), "not a readable picture");
             ahead.reset(); // its pixels are let go once uploaded
         }
         return inked;
     }
 
-    bool upload(const Bitmap& bitmap)
+    bool upload(const Bitmap& bitmap, std::vector<Patch> itsPatches)
     {
         if (spares && bitmap.width == static_cast<int>(size.width) && bitmap.height == static_cast<int>(size.height))
             handle = spares->take(size);
         if (handle)
-            inked = patchesOf(bitmap);
-        else if (!create(SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height, patchesOf(bitmap)))
+            inked = std::move(itsPatches);
+        else if (!create(SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height, std::move(itsPatches)))
             return false;
         return SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4) == 0;
     }
@@ -227,7 +230,7 @@ public:
     Picture createTexture(const Bitmap& bitmap) override
     {
         const auto texture = blank(bitmap.width, bitmap.height);
-        return texture->upload(bitmap) ? texture : nullptr;
+        return texture->upload(bitmap, patchesOf(bitmap)) ? texture : nullptr;
     }
 
     Picture createTarget(int width, int height) override
