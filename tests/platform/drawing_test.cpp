@@ -63,6 +63,19 @@ std::vector<Pixel> flag()
     return pixels;
 }
 
+constexpr int speckSide = 40;
+
+/// Small enough to be drawn whole: a 10-pixel red square in a clear box, away from its middle.
+std::vector<Pixel> speck()
+{
+    std::vector<Pixel> pixels;
+    for (int row = 0; row < speckSide; ++row) {
+        for (int column = 0; column < speckSide; ++column)
+            pixels.push_back(row >= 5 && row < 15 && column >= 20 && column < 30 ? redPixel : clearPixel);
+    }
+    return pixels;
+}
+
 struct Drawing : PlatformFixture {
     void SetUp() override
     {
@@ -75,6 +88,7 @@ struct Drawing : PlatformFixture {
         writeAsset("broken.png", "\x89PNG\r\n\x1a\n and no more");
         writePicture("flag.png", flagSide, flagSide, flag());
         writePicture("framed.png", flagSide, flagSide, framed());
+        writePicture("speck.png", speckSide, speckSide, speck());
         writeAsset("broken.ttf", "no font");
         startWithGraphics();
     }
@@ -341,6 +355,27 @@ TEST_F(Drawing, ALargePictureIsDrawnInBandsWithNoPixelLostOrMoved)
         EXPECT_EQ(wrong, 0) << "flipped: " << flipped;
     }
     EXPECT_EQ(game->draw().batches().front().blend, Blend::Opaque);
+}
+
+TEST_F(Drawing, ASmallPictureIsDrawnAsItsInkAndTheClearPixelsAroundIt)
+{
+    constexpr int side = speckSide;
+    const std::vector<Pixel> source = speck();
+    ImageNode* image = stage().addImage("speck.png", spot);
+    const Picture picture = pictures().get("speck.png");
+    const Bitmap shot = photograph();
+    int wrong = 0;
+    for (int i = 0; i < side * side; ++i) {
+        const Point at =
+            spot + Point{static_cast<float>(i % side) - side / 2, side / 2 - 1 - static_cast<float>(i / side)};
+        wrong += pixelAt(shot, static_cast<int>(at.x), static_cast<int>(at.y)) != source[i];
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_NEAR(areaDrawn(game->draw(), picture, Blend::Normal), 12 * 12, 1) << "the ink and one pixel around it";
+
+    image->setRotation(30);
+    image->setScale(3);
+    EXPECT_NEAR(areaDrawn(game->draw(), picture, Blend::Normal), 9 * 12 * 12, 1);
 }
 
 TEST_F(Drawing, APictureThatIsCutShortIsReportedWhenFirstDrawn)

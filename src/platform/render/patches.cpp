@@ -109,12 +109,39 @@ void toShares(Patch& patch, const Affine& shares)
         toShares(part, shares);
 }
 
+/// A small picture is drawn as one part: its ink, and the clear row and column around it that smoothing reads, so that
+/// it looks the same however it is turned. A picture with no ink at all keeps its whole box.
+Patch inkOf(const Bitmap& bitmap)
+{
+    int left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto row = std::span(bitmap.pixels).subspan(static_cast<std::size_t>(y) * bitmap.width, bitmap.width);
+        const auto hasInk = [](Pixel pixel) { return pixel.alpha != 0; };
+        const auto first = std::ranges::find_if(row, hasInk);
+        if (first == row.end())
+            continue;
+        left = std::min(left, static_cast<int>(first - row.begin()));
+        right = std::max(right, static_cast<int>(row.rend() - std::find_if(row.rbegin(), row.rend(), hasInk)));
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (right <= left)
+        return {wholeTexture, false};
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 1, bitmap.width);
+    bottom = std::min(bottom + 1, bitmap.height);
+    const auto width = static_cast<float>(bitmap.width);
+    const auto height = static_cast<float>(bitmap.height);
+    return {Rect{left / width, top / height, (right - left) / width, (bottom - top) / height}, isOpaque(bitmap.pixels)};
+}
+
 } // namespace
 
 std::vector<Patch> patchesOf(const Bitmap& bitmap)
 {
     if (bitmap.width * bitmap.height <= largestUncut)
-        return {{wholeTexture, isOpaque(bitmap.pixels)}};
+        return {inkOf(bitmap)};
 
     std::vector<Patch> patches;
     for (int top = 0; top < bitmap.height; top += bandHeight) {
