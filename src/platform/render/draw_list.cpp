@@ -175,7 +175,7 @@ void DrawList::leaveOutHidden()
         for (std::size_t quad = batch.first; batch.blend == Blend::Opaque && quad + 6 <= batch.first + batch.count;
              quad += 6) {
             const auto box = uprightBox(std::span(vertexList).subspan(quad, 6));
-            const float area = box ? (box->right - box->left) * (box->top - box->bottom) : 0;
+            const float area = box ? box->area() : 0;
             if (area >= smallestCover)
                 covers.push_back({*box, quad, area});
         }

@@ -15,6 +15,11 @@ constexpr int bandHeight = 64;
 /// neighbouring bands then often line up and join.
 constexpr int blockWidth = 16; // pixels
 
+bool hasInk(Pixel pixel)
+{
+    return pixel.alpha != 0;
+}
+
 bool isOpaque(std::span<const Pixel> pixels)
 {
     return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.alpha == 255; });
@@ -51,7 +56,6 @@ Band bandAt(const Bitmap& bitmap, int top)
                 all[block][column] &= pixels[column];
         }
         lastBlockOpaque = lastBlockOpaque && isOpaque(row.subspan(wholeBlocks * blockWidth));
-        const auto hasInk = [](Pixel pixel) { return pixel.alpha != 0; };
         left = std::find_if(row.begin(), row.begin() + left, hasInk) - row.begin();
         right = row.rend() - std::find_if(row.rbegin(), row.rend() - right, hasInk);
     }
@@ -116,7 +120,6 @@ Patch inkOf(const Bitmap& bitmap)
     int left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
     for (int y = 0; y < bitmap.height; ++y) {
         const auto row = std::span(bitmap.pixels).subspan(static_cast<std::size_t>(y) * bitmap.width, bitmap.width);
-        const auto hasInk = [](Pixel pixel) { return pixel.alpha != 0; };
         const auto first = std::ranges::find_if(row, hasInk);
         if (first == row.end())
             continue;
