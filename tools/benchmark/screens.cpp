@@ -157,8 +157,9 @@ void printMemory(int tours, const std::string& start, const std::string& tour)
     player.play(readScript(start));
     const auto script = readScript(tour);
     for (int round = 1; round <= tours; ++round) {
+        game.forgetEvents();
         player.play(script);
-        if (round == 1 || round % 10 == 0 || round == tours) {
+        if (round <= 2 || round % 10 == 0 || round == tours) {
             const Heap heap = heapNow();
             fmt::print("peak memory after tour {} of all levels: {} MiB, heap in use {:.2f} MiB of {:.2f} taken\n",
                        round, peakMebibytes(), heap.inUse, heap.taken);

@@ -11,7 +11,7 @@ namespace sunny {
 class PictureCache {
 public:
     /// Beyond `budget` bytes, the pictures that no node uses go, the longest unasked-for first.
-    explicit PictureCache(std::size_t budget = std::size_t{64} << 20) : budget(budget) {}
+    explicit PictureCache(std::size_t budget = std::size_t{48} << 20) : budget(budget) {}
 
     /// Nothing, and a report, if the picture is missing or corrupt.
     Picture get(std::string_view name);

@@ -4,10 +4,6 @@
 #include "platform/input/input_dispatcher.h"
 #include "platform/render/picture_cache.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace sunny {
 
 void SceneRunner::replace(const SceneMaker& makeScene, std::unique_ptr<Transition> through)
@@ -19,13 +15,8 @@ void SceneRunner::replace(const SceneMaker& makeScene, std::unique_ptr<Transitio
         running.scene->haltTree();
     audio().stopLoopsOf(running.serial);
     // The pictures of the screens before this one go before the next is built, so that pictures live about as long as
-    // their screen and freed textures leave few holes between those that outlive them.
+    // their screen, and the next screen's pictures fill the pages they leave.
     pictures().dropUnused();
-#ifdef __GLIBC__
-    // What earlier screens freed goes back to the system, so that the holes they left hold no memory. A new screen
-    // is a slow frame anyway.
-    malloc_trim(0);
-#endif
     incoming.serial = ++scenesBuilt;
     audio().setLoopOwner(incoming.serial);
     incoming.scene = makeScene();
