@@ -157,7 +157,7 @@ void printMemory(int tours, const std::string& start, const std::string& tour)
     player.play(readScript(start));
     const auto script = readScript(tour);
     for (int round = 1; round <= tours; ++round) {
-        game.forgetEvents();
+        player.forgetEvents();
         player.play(script);
         if (round <= 2 || round % 10 == 0 || round == tours) {
             const Heap heap = heapNow();

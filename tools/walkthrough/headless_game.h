@@ -59,8 +59,6 @@ public:
     Bitmap screenshot();
 
     const std::vector<Event>& events() const { return journal; }
-    /// Lets go of the events so far, which the game itself never keeps, so that a long run measures only the game's
-    /// memory.
     void forgetEvents() { journal = {}; }
     std::function<void(const Event&)> onEvent;
     /// If set, is handed each frame's work to run, so that it can time it.

@@ -29,6 +29,13 @@ public:
     }
 
     void play(const Script& script);
+    /// Lets go of the game's events so far, which the game itself never keeps, so that a long run measures only the
+    /// game's memory. Conditions then look only at later events.
+    void forgetEvents()
+    {
+        game.forgetEvents();
+        since = {};
+    }
 
 private:
     /// Unwinds the script when the monkey's time has come.
