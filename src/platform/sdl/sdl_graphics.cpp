@@ -33,8 +33,9 @@ Bitmap& decodingSpace()
 }
 
 /// Freed pages are kept for the next pictures, since fresh pages for a picture cost more than decoding it: a new
-/// screen is made in the pages that the screens before it freed. Only free memory at the heap's end beyond 32 MiB goes
-/// back to the system. The threads that decode share one arena with the rest, so that what one of them frees serves all.
+/// screen is made in the pages that the screens before it freed. Only free memory at the heap's end beyond 32 MiB
+/// goes back to the system. The threads that decode share one arena with the rest, so that what one of them frees
+/// serves all.
 void keepFreedPages()
 {
 #ifdef __GLIBC__
