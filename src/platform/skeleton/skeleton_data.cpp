@@ -3,104 +3,135 @@
 #include "platform/log.h"
 #include "platform/skeleton/pose.h"
 #include "platform/storage/assets.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/storage/json_document.h"
+#include "platform/text.h"
 
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace sunny {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-void require(bool condition, const std::string& problem)
+/// The problem is only put into words when there is one.
+template <typename... Values>
+void require(bool condition, std::string_view problem, const Values&... values)
 {
     if (!condition)
-        throw std::runtime_error(problem);
+        throw std::runtime_error(named(problem, values...));
 }
 
-Json parseShallow(const std::string& text)
+/// An object that may be left out; then it has no members.
+JsonValue::Range<JsonMember> section(JsonValue object, std::string_view key)
 {
-    constexpr int deepestNesting = 16; // copying a value recurses
-    return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
-        if (depth > deepestNesting)
-            throw std::runtime_error("nested too deeply");
-        return true;
-    });
+    const auto found = object.find(key);
+    return found ? found->members() : JsonValue::Range<JsonMember>{};
 }
 
-/// A member that may be left out; then it has no entries.
-const Json& section(const Json& object, const char* key)
-{
-    static const Json nothing;
-    return object.contains(key) ? object.at(key) : nothing;
-}
-
-float number(const Json& value)
+float number(JsonValue value)
 {
     constexpr double largest = 1e6;
-    const auto result = value.get<double>();
+    const double result = value.number();
     if (std::abs(result) > largest)
-        throw std::runtime_error(value.dump() + " is out of range");
+        throw std::runtime_error(named("{} is out of range", result));
     return static_cast<float>(result);
 }
 
-float number(const Json& object, const char* key, float fallback)
+float number(JsonValue object, std::string_view key, float fallback)
 {
-    return object.contains(key) ? number(object.at(key)) : fallback;
+    const auto found = object.find(key);
+    return found ? number(*found) : fallback;
 }
 
-std::size_t indexBelow(std::size_t limit, const Json& value)
+bool flag(JsonValue object, std::string_view key, bool fallback)
 {
-    if (!value.is_number_unsigned() || value.get<std::size_t>() >= limit)
-        throw std::runtime_error("index " + value.dump() + " is out of range");
-    return value.get<std::size_t>();
+    const auto found = object.find(key);
+    return found ? found->boolean() : fallback;
+}
+
+std::string text(JsonValue object, std::string_view key, std::string_view fallback)
+{
+    const auto found = object.find(key);
+    return std::string(found ? found->string() : fallback);
+}
+
+std::size_t indexBelow(std::size_t limit, JsonValue value)
+{
+    if (value.isCount() && value.count() < limit)
+        return value.count();
+    throw std::runtime_error(named("index {} is out of range", value.number()));
 }
 
 template <typename Named>
-std::size_t indexNamed(const std::vector<Named>& items, const std::string& name)
+std::size_t indexNamed(const std::vector<Named>& items, std::string_view name)
 {
     const auto index = indexOfName(items, name);
-    require(index.has_value(), "unknown name \"" + name + "\"");
+    require(index.has_value(), "unknown name \"{}\"", name);
     return *index;
 }
 
-SlotColor readColor(const std::string& hex)
+/// The index of the first item of each name, for names looked up many times.
+class NameIndex {
+public:
+    template <typename Named>
+    explicit NameIndex(const std::vector<Named>& items)
+    {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            indices.emplace(items[i].name, i);
+    }
+
+    std::size_t operator()(std::string_view name) const
+    {
+        const auto found = indices.find(name);
+        require(found != indices.end(), "unknown name \"{}\"", name);
+        return found->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, std::size_t> indices; // the names stay where they are while it is used
+};
+
+SlotColor readColor(std::string_view hex)
 {
     std::uint32_t bits = 0;
     const char* end = hex.data() + hex.size();
-    require(hex.size() == 8 && std::from_chars(hex.data(), end, bits, 16).ptr == end, "bad colour \"" + hex + "\"");
+    require(hex.size() == 8 && std::from_chars(hex.data(), end, bits, 16).ptr == end, "bad colour \"{}\"", hex);
     const auto channel = [bits](unsigned shift) { return static_cast<float>((bits >> shift) & 0xffU) / 255; };
     return {channel(24), channel(16), channel(8), channel(0)};
 }
 
-Curve readCurve(const Json& curve)
+/// An array holds a cubic's handles and "stepped" holds each value until the next key; anything else is a line.
+Curve readCurve(std::optional<JsonValue> curve)
 {
-    if (curve.is_array())
+    if (curve && curve->isArray())
         return {Curve::Kind::Bezier,
-                {number(curve.at(0)), number(curve.at(1)), number(curve.at(2)), number(curve.at(3))}};
-    return {curve == "stepped" ? Curve::Kind::Stepped : Curve::Kind::Linear, {}};
+                {number((*curve)[0]), number((*curve)[1]), number((*curve)[2]), number((*curve)[3])}};
+    const bool stepped = curve && curve->isString() && curve->string() == "stepped";
+    return {stepped ? Curve::Kind::Stepped : Curve::Kind::Linear, {}};
 }
 
-AttachmentChoice readChoice(const SlotData& slot, const Json& name)
+/// No name, or null, leaves the slot empty.
+AttachmentChoice readChoice(const SlotData& slot, std::optional<JsonValue> name)
 {
-    return name.is_null() ? AttachmentChoice{} : indexNamed(slot.attachments, name.get<std::string>());
+    if (!name || name->isNull())
+        return std::nullopt;
+    return indexNamed(slot.attachments, name->string());
 }
 
 /// Reads one timeline, and lengthens the animation to hold it.
 template <typename ReadValue>
-auto readTimeline(SkeletonAnimation& animation, std::size_t target, const Json& keys, ReadValue readValue)
+auto readTimeline(SkeletonAnimation& animation, std::size_t target, JsonValue keys, ReadValue readValue)
 {
     Timeline<decltype(readValue(keys))> timeline{target, {}};
+    timeline.keys.reserve(keys.size());
     float latest = 0;
-    for (const Json& key : keys) {
-        const float time = number(key.at("time"));
+    for (const JsonValue key : keys.entries()) {
+        const float time = number(key["time"]);
         if (time < latest)
             throw std::runtime_error("keys out of order in \"" + animation.name + "\"");
         latest = time;
-        timeline.keys.push_back({time, readValue(key), readCurve(section(key, "curve"))});
+        timeline.keys.push_back({time, readValue(key), readCurve(key.find("curve"))});
     }
     animation.duration = std::max(animation.duration, latest);
     return timeline;
@@ -110,76 +141,78 @@ class SkeletonReader {
 public:
     SkeletonReader(const Atlas& atlas, float scale) : atlas(atlas), scale(scale) {}
 
-    SkeletonData read(const Json& file)
+    SkeletonData read(JsonValue file)
     {
         data.pages = atlas.pages;
-        for (const Json& bone : file.at("bones"))
+        for (const JsonValue bone : file["bones"].entries())
             data.bones.push_back(readBone(bone));
-        for (const Json& slot : file.at("slots"))
-            data.slots.push_back(readSlot(slot, file.at("skins").at("default")));
-        for (const auto& [name, animation] : section(file, "animations").items())
-            data.animations.push_back(readAnimation(name, animation));
+        for (const JsonValue slot : file["slots"].entries())
+            data.slots.push_back(readSlot(slot, file["skins"]["default"]));
+        const NameIndex boneNamed(data.bones);
+        const NameIndex slotNamed(data.slots);
+        for (const auto [name, animation] : section(file, "animations"))
+            data.animations.push_back(readAnimation(name, animation, boneNamed, slotNamed));
         return std::move(data);
     }
 
 private:
-    BonePlacement readPlacement(const Json& json) const
+    BonePlacement readPlacement(JsonValue json) const
     {
         return {number(json, "x", 0) * scale, number(json, "y", 0) * scale, number(json, "rotation", 0),
                 number(json, "scaleX", 1), number(json, "scaleY", 1)};
     }
 
-    Point readOffset(const Json& numbers, std::size_t at) const
+    Point readOffset(JsonValue numbers, std::size_t at) const
     {
-        return {number(numbers.at(at)) * scale, number(numbers.at(at + 1)) * scale};
+        return {number(numbers[at]) * scale, number(numbers[at + 1]) * scale};
     }
 
-    BoneData readBone(const Json& json) const
+    BoneData readBone(JsonValue json) const
     {
-        BoneData bone{json.at("name").get<std::string>(), std::nullopt, readPlacement(json),
-                      json.value("inheritRotation", true), json.value("inheritScale", true)};
-        if (json.contains("parent"))
-            bone.parent = indexNamed(data.bones, json.at("parent").get<std::string>());
+        BoneData bone{std::string(json["name"].string()), std::nullopt, readPlacement(json),
+                      flag(json, "inheritRotation", true), flag(json, "inheritScale", true)};
+        if (const auto parent = json.find("parent"))
+            bone.parent = indexNamed(data.bones, parent->string());
         return bone;
     }
 
-    SlotData readSlot(const Json& json, const Json& skin) const
+    SlotData readSlot(JsonValue json, JsonValue skin) const
     {
         SlotData slot;
-        slot.name = json.at("name").get<std::string>();
-        slot.bone = indexNamed(data.bones, json.at("bone").get<std::string>());
-        slot.setupColor = readColor(json.value("color", "ffffffff"));
-        for (const auto& [name, attachment] : section(skin, slot.name.c_str()).items())
-            slot.attachments.push_back(readAttachment(name, attachment, slot.bone));
-        slot.setupAttachment = readChoice(slot, section(json, "attachment"));
+        slot.name = json["name"].string();
+        slot.bone = indexNamed(data.bones, json["bone"].string());
+        slot.setupColor = readColor(text(json, "color", "ffffffff"));
+        for (const auto [name, attachment] : section(skin, slot.name))
+            slot.attachments.push_back(readAttachment(std::string(name), attachment, slot.bone));
+        slot.setupAttachment = readChoice(slot, json.find("attachment"));
         return slot;
     }
 
-    Attachment readAttachment(const std::string& name, const Json& json, std::size_t bone) const
+    Attachment readAttachment(const std::string& name, JsonValue json, std::size_t bone) const
     {
-        const std::string path = json.value("path", json.value("name", name));
+        const std::string path = text(json, "path", text(json, "name", name));
         const auto region = atlas.regions.find(path);
-        require(region != atlas.regions.end(), "the atlas has no region \"" + path + "\"");
+        require(region != atlas.regions.end(), "the atlas has no region \"{}\"", path);
 
         Attachment attachment;
         attachment.name = name;
         attachment.page = region->second.page;
 
-        const std::string type = json.value("type", "region");
+        const std::string type = text(json, "type", "region");
         if (type == "region") {
             readRectangle(attachment, json, region->second, bone);
             return attachment;
         }
-        require(type == "mesh" || type == "skinnedmesh", "unsupported attachment type \"" + type + "\"");
+        require(type == "mesh" || type == "skinnedmesh", "unsupported attachment type \"{}\"", type);
         readTriangles(attachment, json, region->second);
         if (type == "mesh")
-            readRigidVertices(attachment, json.at("vertices"), bone);
+            readRigidVertices(attachment, json["vertices"], bone);
         else
-            readSkinnedVertices(attachment, json.at("vertices"));
+            readSkinnedVertices(attachment, json["vertices"]);
         return attachment;
     }
 
-    void readRectangle(Attachment& attachment, const Json& json, const AtlasRegion& region, std::size_t bone) const
+    void readRectangle(Attachment& attachment, JsonValue json, const AtlasRegion& region, std::size_t bone) const
     {
         Bone frame{readPlacement(json)};
         frame.placeWithin(Bone{}, true, true);
@@ -196,60 +229,62 @@ private:
         attachment.triangles = {0, 1, 2, 2, 3, 0};
     }
 
-    static void readTriangles(Attachment& attachment, const Json& json, const AtlasRegion& region)
+    static void readTriangles(Attachment& attachment, JsonValue json, const AtlasRegion& region)
     {
-        const Json& uvs = json.at("uvs");
+        const JsonValue uvs = json["uvs"];
+        attachment.pixels.reserve(uvs.size() / 2);
         for (std::size_t i = 0; i < uvs.size(); i += 2)
-            attachment.pixels.push_back(region.pixelAt({number(uvs.at(i)), number(uvs.at(i + 1))}));
-        for (const Json& corner : json.at("triangles"))
+            attachment.pixels.push_back(region.pixelAt({number(uvs[i]), number(uvs[i + 1])}));
+        for (const JsonValue corner : json["triangles"].entries())
             attachment.triangles.push_back(indexBelow(attachment.pixels.size(), corner));
-        require(attachment.triangles.size() % 3 == 0, "an incomplete triangle in \"" + attachment.name + "\"");
+        require(attachment.triangles.size() % 3 == 0, "an incomplete triangle in \"{}\"", attachment.name);
     }
 
-    void readRigidVertices(Attachment& attachment, const Json& numbers, std::size_t bone) const
+    void readRigidVertices(Attachment& attachment, JsonValue numbers, std::size_t bone) const
     {
+        attachment.pulls.reserve(attachment.pixels.size());
         for (std::size_t vertex = 0; vertex < attachment.pixels.size(); ++vertex)
             attachment.pulls.push_back({vertex, bone, readOffset(numbers, 2 * vertex), 1});
     }
 
     /// Each vertex is a count, then that many times: bone, x, y, weight.
-    void readSkinnedVertices(Attachment& attachment, const Json& numbers) const
+    void readSkinnedVertices(Attachment& attachment, JsonValue numbers) const
     {
         std::size_t at = 0;
         for (std::size_t vertex = 0; vertex < attachment.pixels.size(); ++vertex) {
-            for (auto count = indexBelow(numbers.size(), numbers.at(at++)); count > 0; --count, at += 4) {
-                attachment.pulls.push_back({vertex, indexBelow(data.bones.size(), numbers.at(at)),
-                                            readOffset(numbers, at + 1), number(numbers.at(at + 3))});
+            for (auto count = indexBelow(numbers.size(), numbers[at++]); count > 0; --count, at += 4) {
+                attachment.pulls.push_back({vertex, indexBelow(data.bones.size(), numbers[at]),
+                                            readOffset(numbers, at + 1), number(numbers[at + 3])});
             }
         }
     }
 
-    SkeletonAnimation readAnimation(const std::string& name, const Json& json) const
+    SkeletonAnimation readAnimation(std::string_view name, JsonValue json, const NameIndex& boneNamed,
+                                    const NameIndex& slotNamed) const
     {
         SkeletonAnimation animation;
         animation.name = name;
-        for (const auto& [group, targets] : json.items()) {
-            require(group == "bones" || group == "slots", "unsupported timelines \"" + group + "\"");
-            for (const auto& [target, timelines] : targets.items()) {
-                for (const auto& [kind, keys] : timelines.items()) {
+        for (const auto [group, targets] : json.members()) {
+            require(group == "bones" || group == "slots", "unsupported timelines \"{}\"", group);
+            for (const auto [target, timelines] : targets.members()) {
+                for (const auto [kind, keys] : timelines.members()) {
                     if (group == "bones")
-                        readBoneTimeline(animation, indexNamed(data.bones, target), kind, keys);
+                        readBoneTimeline(animation, boneNamed(target), kind, keys);
                     else
-                        readSlotTimeline(animation, indexNamed(data.slots, target), kind, keys);
+                        readSlotTimeline(animation, slotNamed(target), kind, keys);
                 }
             }
         }
         return animation;
     }
 
-    void readBoneTimeline(SkeletonAnimation& animation, std::size_t bone, const std::string& kind,
-                          const Json& keys) const
+    void readBoneTimeline(SkeletonAnimation& animation, std::size_t bone, std::string_view kind, JsonValue keys) const
     {
-        const auto angle = [](const Json& key) { return number(key, "angle", 0); };
-        const auto shift = [&](const Json& key) {
+        const auto angle = [](JsonValue key) { return number(key, "angle", 0); };
+        const auto shift = [&](JsonValue key) {
             return Point{number(key, "x", 0) * scale, number(key, "y", 0) * scale};
         };
-        const auto factors = [](const Json& key) { return Point{number(key, "x", 1), number(key, "y", 1)}; };
+        const auto factors = [](JsonValue key) { return Point{number(key, "x", 1), number(key, "y", 1)}; };
 
         if (kind == "rotate")
             animation.rotations.push_back(readTimeline(animation, bone, keys, angle));
@@ -258,21 +293,20 @@ private:
         else if (kind == "scale")
             animation.scales.push_back(readTimeline(animation, bone, keys, factors));
         else
-            throw std::runtime_error("unsupported bone timeline \"" + kind + "\"");
+            throw std::runtime_error(named("unsupported bone timeline \"{}\"", kind));
     }
 
-    void readSlotTimeline(SkeletonAnimation& animation, std::size_t slot, const std::string& kind,
-                          const Json& keys) const
+    void readSlotTimeline(SkeletonAnimation& animation, std::size_t slot, std::string_view kind, JsonValue keys) const
     {
-        const auto choice = [&](const Json& key) { return readChoice(data.slots[slot], section(key, "name")); };
-        const auto color = [](const Json& key) { return readColor(key.at("color").get<std::string>()); };
+        const auto choice = [&](JsonValue key) { return readChoice(data.slots[slot], key.find("name")); };
+        const auto color = [](JsonValue key) { return readColor(key["color"].string()); };
 
         if (kind == "attachment")
             animation.attachments.push_back(readTimeline(animation, slot, keys, choice));
         else if (kind == "color")
             animation.colors.push_back(readTimeline(animation, slot, keys, color));
         else
-            throw std::runtime_error("unsupported slot timeline \"" + kind + "\"");
+            throw std::runtime_error(named("unsupported slot timeline \"{}\"", kind));
     }
 
     const Atlas& atlas;
@@ -297,7 +331,8 @@ auto parseAsset(const std::string& name, Parse parse) -> std::optional<decltype(
 
 SkeletonData SkeletonData::parse(const std::string& json, const Atlas& atlas, float scale)
 {
-    return SkeletonReader(atlas, scale).read(parseShallow(json));
+    const JsonDocument document(json);
+    return SkeletonReader(atlas, scale).read(document.root());
 }
 
 SkeletonData SkeletonData::load(const std::string& jsonName, const std::string& atlasName, float scale)
