@@ -114,6 +114,8 @@ TEST(JsonDocuments, ReadWhatTheLibraryReadsToTheBit)
              "[18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809]",
              "[9007199254740993, 9007199254740993.0, 0.30000000000000004, 1e22, 1e23, 1.7976931348623157e308]",
              "[123456789012345678901234567890, 0.000000000000000000000000000001, 3.14159265358979323846e-5]",
+             "[0.5e-2147483648, 0.55e-2147483647, -7e-99999999999999999999]",
+             "1" + std::string(100001, '0') + "e-100400", // a long number, yet too small to tell from zero
              nested(JsonDocument::deepestNesting + 1, ""),
              nested(JsonDocument::deepestNesting - 1, R"({"deepest": 1})"),
          }) {
@@ -235,7 +237,7 @@ TEST(JsonDocuments, ReadEveryBuiltSkeletonAndDamagedPiecesOfOneAsTheLibraryDoes)
     for (const auto& path : skeletons)
         EXPECT_EQ(disagreementOver(readFile(path)), "") << path;
 
-    // Bones, slots, a skinned mesh and an animation from a built skeleton, laid out with blanks of every kind.
+    // Bones, a slot, a skinned mesh and one bone's timelines from a built skeleton, laid out with blanks of every kind.
     const Library whole = Library::parse(readFile(ASSET_DIR "/skeletons/boy.json"));
     Library piece = Library::object();
     piece["bones"] = Library::array({whole["bones"][0], whole["bones"][1]});
@@ -247,7 +249,14 @@ TEST(JsonDocuments, ReadEveryBuiltSkeletonAndDamagedPiecesOfOneAsTheLibraryDoes)
         }
     }
     ASSERT_TRUE(piece.contains("skins"));
-    piece["animations"]["Idle"] = whole["animations"].at("Idle");
+    // A few entries of each of the mesh's lists are enough, since each character of the piece is damaged in turn.
+    for (auto& [key, list] : piece["skins"]["default"].begin()->begin()->items()) {
+        constexpr std::ptrdiff_t fewEntries = 12;
+        if (list.is_array() && std::ssize(list) > fewEntries)
+            list.erase(list.begin() + fewEntries, list.end());
+    }
+    const auto firstBone = whole["animations"].at("Idle").at("bones").items().begin();
+    piece["animations"]["Idle"]["bones"][firstBone.key()] = firstBone.value();
     const std::string intact = piece.dump(1, '\t') + "\r\n";
 
     int read = 0;

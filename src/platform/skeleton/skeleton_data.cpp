@@ -129,7 +129,7 @@ auto readTimeline(SkeletonAnimation& animation, std::size_t target, JsonValue ke
     for (const JsonValue key : keys.entries()) {
         const float time = number(key["time"]);
         if (time < latest)
-            throw std::runtime_error("keys out of order in \"" + animation.name + "\"");
+            throw std::runtime_error(named("keys out of order in \"{}\"", animation.name));
         latest = time;
         timeline.keys.push_back({time, readValue(key), readCurve(key.find("curve"))});
     }

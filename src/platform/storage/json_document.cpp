@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <span>
 #include <stdexcept>
 
@@ -41,9 +42,11 @@ bool isAtLeastOne(std::string_view digits, std::string_view exponent)
         return false;
     // The power of ten of the first digit that is not zero
     const long power = first < point ? static_cast<long>(point - first - 1) : -static_cast<long>(first - point);
+    // Capped far beyond any power that the digits of a document can make up for
+    constexpr long farBeyond = 1'000'000'000'000L;
     long written = 0;
     for (const char c : exponent.substr(exponent.starts_with('-') || exponent.starts_with('+')))
-        written = std::min(written * 10 + (c - '0'), 100000L); // far beyond any double's
+        written = std::min(written * 10 + (c - '0'), farBeyond);
     return power + (exponent.starts_with('-') ? -written : written) >= 0;
 }
 
@@ -201,10 +204,10 @@ private:
             return;
         const auto begin = pending.begin() + static_cast<std::ptrdiff_t>(first);
         auto kept = begin;
+        std::map<std::string_view, std::ptrdiff_t> places;
         for (auto member = begin; member != pending.end(); ++member) {
-            const auto earlier =
-                std::find_if(begin, kept, [&](const JsonNode& other) { return keyOf(other) == keyOf(*member); });
-            *(earlier == kept ? kept++ : earlier) = *member;
+            const auto [place, isNew] = places.try_emplace(keyOf(*member), kept - begin);
+            *(isNew ? kept++ : begin + place->second) = *member;
         }
         pending.erase(kept, pending.end());
     }
@@ -264,7 +267,8 @@ private:
             Digits written;
             readDigits(written);
             digits.exact = digits.exact && written.exact && written.value < 1000;
-            digits.power += static_cast<int>(below ? -written.value : written.value);
+            if (digits.exact)
+                digits.power += static_cast<int>(below ? -written.value : written.value);
         }
 
         const bool integer = fraction == at;
@@ -292,10 +296,6 @@ private:
         }
         if (integer && !negative && std::from_chars(first, at, node.count).ec == std::errc{}) {
             node.isCount = true;
-            return node;
-        }
-        if (std::int64_t whole = 0; integer && std::from_chars(first, at, whole).ec == std::errc{}) {
-            node.number = static_cast<double>(whole);
             return node;
         }
         if (std::from_chars(first, at, node.number).ec == std::errc{})

@@ -4,7 +4,8 @@
 // The grammar is strict: no comments, trailing commas, text after the value, bad escapes, lone surrogates, control
 // characters or ill-formed UTF-8 in strings, nor numbers beyond a double's range. A byte order mark is skipped.
 // Numbers are rounded correctly, and a value nested within more than `deepestNesting` others throws rather than
-// recursing further. Every error is a std::runtime_error that says what is wrong and where.
+// recursing further. Every error is a std::runtime_error that says what is wrong: where in the text, for a text that is
+// no JSON, and in which member, for a value asked for what it is not.
 #pragma once
 
 #include <cstddef>
@@ -192,7 +193,7 @@ inline auto JsonValue::membersOf() const -> Range<JsonMember>
 inline std::optional<JsonValue> JsonValue::find(std::string_view key) const
 {
     for (const JsonMember member : members()) {
-        if (member.key.size() == key.size() && member.key == key)
+        if (member.key == key)
             return member.value;
     }
     return std::nullopt;
