@@ -59,13 +59,15 @@ public:
     Bitmap screenshot();
 
     const std::vector<Event>& events() const { return journal; }
-    void forgetEvents() { journal = {}; }
     std::function<void(const Event&)> onEvent;
     /// If set, is handed each frame's work to run, so that it can time it.
     std::function<void(const std::function<void()>& work)> runFrame;
 
 private:
+    friend class Player; // which alone forgets events, since its conditions point into them
+
     void record(std::string_view kind, std::string text);
+    void forgetEvents() { journal = {}; }
 
     std::string writableFolder;
     std::unique_ptr<Platform> services;

@@ -32,16 +32,16 @@ Bitmap& decodingSpace()
     return bitmap;
 }
 
-/// Freed pages are kept for the next pictures, since fresh pages for a picture cost more than decoding it: a new
-/// screen is made in the pages that the screens before it freed. Only free memory at the heap's end beyond 32 MiB
-/// goes back to the system. The threads that decode share one arena with the rest, so that what one of them frees
-/// serves all.
+/// Freed pages are kept for the next pictures, since fresh pages for a texture cost about twice as much as decoding
+/// its picture: a new screen is made in the pages that the screens before it freed. Free memory at the heap's end goes
+/// back to the system, all of it, once it reaches 64 MiB. The threads that decode share one arena with the rest, so
+/// that what one of them frees serves all.
 void keepFreedPages()
 {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
 }
 
