@@ -17,6 +17,14 @@ std::size_t bytesOf(const Bitmap& bitmap)
 
 } // namespace
 
+bool decodeWithPatches(const std::string& path, Bitmap& bitmap, std::vector<Patch>& patches)
+{
+    if (!pngReaderOfThisThread().read(path, bitmap))
+        return false;
+    patches = patchesOf(bitmap);
+    return true;
+}
+
 class DecodingThreads::Job {
 public:
     explicit Job(std::string path) : path(std::move(path)) {}
@@ -68,9 +76,7 @@ Bitmap* DecodingThreads::finish(Job& job, Bitmap& here, std::vector<Patch>& patc
     // passes it by.
     job.state = Job::State::Decoding;
     lock.unlock();
-    const bool decoded = pngReaderOfThisThread().read(job.path, here);
-    if (decoded)
-        patches = patchesOf(here);
+    const bool decoded = decodeWithPatches(job.path, here, patches);
     lock.lock();
     job.state = Job::State::Done;
     return decoded ? &here : nullptr;
@@ -116,9 +122,7 @@ void DecodingThreads::work()
             continue;
         job->state = Job::State::Decoding;
         lock.unlock();
-        const bool decoded = pngReaderOfThisThread().read(job->path, job->bitmap);
-        if (decoded)
-            job->patches = patchesOf(job->bitmap);
+        const bool decoded = decodeWithPatches(job->path, job->bitmap, job->patches);
         lock.lock();
         job->decoded = decoded;
         job->state = Job::State::Done;

@@ -10,6 +10,10 @@
 
 namespace sunny {
 
+/// Reads a PNG file into `bitmap`, and the parts of it worth drawing into `patches`, while its pixels are fresh in
+/// this thread's cache. False if the file is no readable picture.
+bool decodeWithPatches(const std::string& path, Bitmap& bitmap, std::vector<Patch>& patches);
+
 class DecodingThreads {
 public:
     /// One picture's decoding. Only `DecodingThreads` reads or changes it.

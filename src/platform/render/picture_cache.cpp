@@ -6,6 +6,12 @@
 namespace sunny {
 namespace {
 
+/// No node shows it: the cache alone holds it.
+bool isUnused(const Picture& picture)
+{
+    return picture.use_count() == 1;
+}
+
 std::size_t bytesOf(const Picture& picture)
 {
     return picture ? static_cast<std::size_t>(picture->size.width * picture->size.height) * sizeof(Pixel) : 0;
@@ -46,7 +52,7 @@ void PictureCache::clear()
 void PictureCache::dropUnused()
 {
     std::erase_if(entries, [this](const auto& entry) {
-        const bool unused = entry.second.picture.use_count() == 1;
+        const bool unused = isUnused(entry.second.picture);
         if (unused)
             held -= bytesOf(entry.second.picture);
         return unused;
@@ -58,7 +64,7 @@ void PictureCache::trim()
     while (held > budget) {
         auto oldest = entries.end();
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-            const bool unused = entry->second.picture.use_count() == 1;
+            const bool unused = isUnused(entry->second.picture);
             if (unused && (oldest == entries.end() || entry->second.lastAsked < oldest->second.lastAsked))
                 oldest = entry;
         }

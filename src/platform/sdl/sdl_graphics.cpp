@@ -129,9 +129,7 @@ public:
             std::vector<Patch> found;
             if (ahead)
                 bitmap = decoder->finish(*ahead, *bitmap, found);
-            else if (decodeImage(path, *bitmap))
-                found = patchesOf(*bitmap);
-            else
+            else if (!decodeWithPatches(path, *bitmap, found))
                 bitmap = nullptr;
             if (!bitmap || !upload(*bitmap, std::move(found)))
                 reportBadAsset(path.substr(path.rfind('/') + 1), "not a readable picture");

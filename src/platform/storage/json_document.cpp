@@ -149,42 +149,43 @@ private:
 
     JsonNode array(int depth)
     {
-        ++at;
-        const std::size_t first = pending.size();
-        skipSpace();
-        if (!take(']')) {
-            do {
-                skipSpace();
-                pending.push_back(value(depth + 1));
-                skipSpace();
-            } while (take(','));
-            expect(']', "',' or ']'");
-        }
+        const std::size_t first = readEntries(']', "',' or ']'", [&] { pending.push_back(value(depth + 1)); });
         return container(Kind::Array, first);
     }
 
     JsonNode object(int depth)
     {
+        const std::size_t first = readEntries('}', "',' or '}'", [&] {
+            if (at == end || *at != '"')
+                fail("expected a member's name");
+            const Span key = string();
+            skipSpace();
+            expect(':', "':'");
+            skipSpace();
+            pending.push_back(value(depth + 1));
+            pending.back().key = key;
+        });
+        keepFirstPlaces(first);
+        return container(Kind::Object, first);
+    }
+
+    /// Reads the entries of the container that opens at `at`, separated by commas, up to `close`, and says where in
+    /// `pending` they begin. `expected` names what may follow an entry.
+    template <typename ReadEntry>
+    std::size_t readEntries(char close, std::string_view expected, ReadEntry readEntry)
+    {
         ++at;
         const std::size_t first = pending.size();
         skipSpace();
-        if (!take('}')) {
+        if (!take(close)) {
             do {
                 skipSpace();
-                if (at == end || *at != '"')
-                    fail("expected a member's name");
-                const Span key = string();
-                skipSpace();
-                expect(':', "':'");
-                skipSpace();
-                pending.push_back(value(depth + 1));
-                pending.back().key = key;
+                readEntry();
                 skipSpace();
             } while (take(','));
-            expect('}', "',' or '}'");
+            expect(close, expected);
         }
-        keepFirstPlaces(first);
-        return container(Kind::Object, first);
+        return first;
     }
 
     /// Moves the entries since `first` to their place side by side in the document.
