@@ -2,6 +2,7 @@
 
 #include "platform/action/actions.h"
 #include "platform/random.h"
+#include "platform/render/picture_cache.h"
 #include "platform/scene/image_node.h"
 
 namespace sunny {
@@ -21,6 +22,9 @@ Action drive(const std::array<Point, 5>& bends)
 
 void addLandscape(Node* map)
 {
+    // The child comes back to the map after every level.
+    for (const char* landscape : {"LS_bg_new_1.png", "LS_bg_new_2.png"})
+        pictures().keep(landscape);
     ImageNode* lower = map->addImage("LS_bg_new_1.png", canvasCentre);
     ImageNode* upper = map->addImage("LS_bg_new_2.png", canvasCentre);
     lower->setY(lower->height() / 2);

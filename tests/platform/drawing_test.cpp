@@ -409,6 +409,26 @@ TEST_F(Drawing, TheCacheDropsOnlyWhatNoNodeShows)
     EXPECT_EQ(pictures().get("red.png"), shown);
 }
 
+TEST_F(Drawing, AKeptPictureOutlastsBudgetScreensAndClearing)
+{
+    PictureCache roomForOne(std::size_t{100} * 100 * sizeof(Pixel));
+    roomForOne.keep("red.png");
+    const std::weak_ptr<Texture> kept = roomForOne.get("red.png");
+    const std::weak_ptr<Texture> other = roomForOne.get("green.png");
+    roomForOne.get("blue.png");
+    roomForOne.dropUnused();
+    EXPECT_TRUE(other.expired());
+    roomForOne.clear();
+    EXPECT_FALSE(kept.expired());
+    EXPECT_EQ(roomForOne.get("red.png"), kept.lock());
+
+    pictures().keep("green.png");
+    const std::weak_ptr<Texture> keptHere = pictures().get("green.png");
+    scenes().replace([] { return std::make_unique<Scene>(); });
+    pictures().clear();
+    EXPECT_EQ(pictures().get("green.png"), keptHere.lock());
+}
+
 TEST_F(Drawing, BadPicturesAndFontsAreReportedOnceAndDrawNothing)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {

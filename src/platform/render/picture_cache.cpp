@@ -6,12 +6,6 @@
 namespace sunny {
 namespace {
 
-/// No node shows it: the cache alone holds it.
-bool isUnused(const Picture& picture)
-{
-    return picture.use_count() == 1;
-}
-
 std::size_t bytesOf(const Picture& picture)
 {
     return picture ? static_cast<std::size_t>(picture->size.width * picture->size.height) * sizeof(Pixel) : 0;
@@ -43,20 +37,35 @@ Picture PictureCache::get(std::string_view name)
     return picture;
 }
 
+void PictureCache::keep(std::string_view name)
+{
+    get(name);
+    entries.find(name)->second.kept = true;
+}
+
 void PictureCache::clear()
 {
-    entries.clear();
-    held = 0;
+    forgetIf([](const Entry& entry) { return !entry.kept; });
 }
 
 void PictureCache::dropUnused()
 {
-    std::erase_if(entries, [this](const auto& entry) {
-        const bool unused = isUnused(entry.second.picture);
-        if (unused)
+    forgetIf(isUnused);
+}
+
+void PictureCache::forgetIf(bool (*forgotten)(const Entry&))
+{
+    std::erase_if(entries, [&](const auto& entry) {
+        const bool forget = forgotten(entry.second);
+        if (forget)
             held -= bytesOf(entry.second.picture);
-        return unused;
+        return forget;
     });
+}
+
+bool PictureCache::isUnused(const Entry& entry)
+{
+    return !entry.kept && entry.picture.use_count() == 1;
 }
 
 void PictureCache::trim()
@@ -64,7 +73,7 @@ void PictureCache::trim()
     while (held > budget) {
         auto oldest = entries.end();
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-            const bool unused = isUnused(entry->second.picture);
+            const bool unused = isUnused(entry->second);
             if (unused && (oldest == entries.end() || entry->second.lastAsked < oldest->second.lastAsked))
                 oldest = entry;
         }
