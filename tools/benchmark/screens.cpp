@@ -69,6 +69,8 @@ public:
 private:
     void startBuild(const std::string& screen)
     {
+        // Kept pictures stay, as they do in the game: each is read in the first build of a walkthrough that shows it,
+        // the round fade's iris included, and in no later one.
         pictures().clear();
         building = screen;
         buildStart = Clock::now();

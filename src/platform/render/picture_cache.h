@@ -10,7 +10,7 @@ namespace sunny {
 
 class PictureCache {
 public:
-    /// Beyond `budget` bytes, the pictures that no node uses go, the longest unasked-for first.
+    /// Beyond `budget` bytes, kept pictures counted, the pictures that no node uses go, the longest unasked-for first.
     explicit PictureCache(std::size_t budget = std::size_t{48} << 20) : budget(budget) {}
 
     /// Nothing, and a report, if the picture is missing or corrupt.
@@ -34,7 +34,7 @@ private:
 
     void trim();
     void forgetIf(bool (*forgotten)(const Entry&));
-    /// No node shows it and none keeps it: the cache alone holds it.
+    /// No node shows it and it is not kept: nothing but the cache holds it, and nothing needs it.
     static bool isUnused(const Entry& entry);
 
     std::map<std::string, Entry, std::less<>> entries;
