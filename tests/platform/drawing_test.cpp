@@ -432,6 +432,8 @@ TEST_F(Drawing, AKeptPictureOutlastsBudgetScreensAndClearing)
 TEST_F(Drawing, BadPicturesAndFontsAreReportedOnceAndDrawNothing)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
+        pictures().keep("broken.png");
+        pictures().keep("absent.png");
         stage().addImage("broken.png", spot);
         stage().addImage("absent.png", spot);
         stage().add<Label>(0, "Hello", "broken.ttf", 40)->setPosition(spot);
