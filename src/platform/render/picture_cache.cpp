@@ -40,7 +40,8 @@ Picture PictureCache::get(std::string_view name)
 void PictureCache::keep(std::string_view name)
 {
     get(name);
-    entries.find(name)->second.kept = true;
+    if (const auto found = entries.find(name); found != entries.end())
+        found->second.kept = true;
 }
 
 void PictureCache::clear()
