@@ -22,11 +22,11 @@ Action drive(const std::array<Point, 5>& bends)
 
 void addLandscape(Node* map)
 {
-    // The child comes back to the map after every level.
-    for (const char* landscape : {"LS_bg_new_1.png", "LS_bg_new_2.png"})
-        pictures().keep(landscape);
-    ImageNode* lower = map->addImage("LS_bg_new_1.png", canvasCentre);
-    ImageNode* upper = map->addImage("LS_bg_new_2.png", canvasCentre);
+    constexpr std::array<const char*, 2> landscape{"LS_bg_new_1.png", "LS_bg_new_2.png"};
+    for (const char* half : landscape)
+        pictures().keep(half); // the child comes back to the map after every level
+    ImageNode* lower = map->addImage(landscape[0], canvasCentre);
+    ImageNode* upper = map->addImage(landscape[1], canvasCentre);
     lower->setY(lower->height() / 2);
     upper->setY(lower->height() + upper->height() / 2);
 

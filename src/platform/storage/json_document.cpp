@@ -116,8 +116,8 @@ public:
 
     void parse()
     {
-        if (std::string_view(at, end).starts_with("\xEF\xBB\xBF"))
-            at += 3;
+        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+        passOver(byteOrderMark);
         skipSpace();
         const JsonNode root = value(0);
         skipSpace();
@@ -234,11 +234,19 @@ private:
 
     std::string_view keyOf(const JsonNode& member) const { return document.text(member.key); }
 
+    /// Moves past `text` if it comes next.
+    bool passOver(std::string_view text)
+    {
+        if (!std::string_view(at, end).starts_with(text))
+            return false;
+        at += text.size();
+        return true;
+    }
+
     JsonNode literal(std::string_view word, Kind kind, bool truth)
     {
-        if (!std::string_view(at, end).starts_with(word))
+        if (!passOver(word))
             fail("not a value");
-        at += word.size();
         JsonNode node{.kind = kind};
         node.boolean = truth;
         return node;
@@ -396,9 +404,8 @@ private:
             fail("the second half of a surrogate pair alone");
         if (unit < 0xD800 || unit > 0xDBFF)
             return unit;
-        if (!std::string_view(at, end).starts_with("\\u"))
+        if (!passOver("\\u"))
             fail("the first half of a surrogate pair alone");
-        at += 2;
         const char32_t second = hexDigits();
         if (second < 0xDC00 || second > 0xDFFF)
             fail("the first half of a surrogate pair alone");
