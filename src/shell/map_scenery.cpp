@@ -22,11 +22,12 @@ Action drive(const std::array<Point, 5>& bends)
 
 void addLandscape(Node* map)
 {
-    constexpr std::array<const char*, 2> landscape{"LS_bg_new_1.png", "LS_bg_new_2.png"};
-    for (const char* half : landscape)
+    constexpr const char* lowerHalf = "LS_bg_new_1.png";
+    constexpr const char* upperHalf = "LS_bg_new_2.png";
+    for (const char* half : {lowerHalf, upperHalf})
         pictures().keep(half); // the child comes back to the map after every level
-    ImageNode* lower = map->addImage(landscape[0], canvasCentre);
-    ImageNode* upper = map->addImage(landscape[1], canvasCentre);
+    ImageNode* lower = map->addImage(lowerHalf, canvasCentre);
+    ImageNode* upper = map->addImage(upperHalf, canvasCentre);
     lower->setY(lower->height() / 2);
     upper->setY(lower->height() + upper->height() / 2);
 

@@ -532,8 +532,7 @@ auto JsonValue::entries() const -> Range<JsonValue>
 {
     if (!isArray())
         refuse("an array");
-    const JsonNode* first = document->entriesOf(*node);
-    return {document, first, first + node->span.size};
+    return children<JsonValue>();
 }
 
 JsonValue JsonValue::operator[](std::string_view key) const

@@ -76,7 +76,9 @@ private:
     friend class JsonDocument;
 
     JsonValue(const JsonDocument& document, const JsonNode& node) : document(&document), node(&node) {}
-    Range<JsonMember> membersOf() const;
+    /// A container's entries, as values or as members, unchecked.
+    template <typename Item>
+    Range<Item> children() const;
     [[noreturn]] void refuse(std::string_view wanted) const;
     [[noreturn]] void refusePast(std::size_t index) const;
 
@@ -177,17 +179,18 @@ inline JsonValue JsonValue::operator[](std::size_t index) const
     return {*document, document->entriesOf(*node)[index]};
 }
 
+template <typename Item>
+JsonValue::Range<Item> JsonValue::children() const
+{
+    const JsonNode* first = document->entriesOf(*node);
+    return {document, first, first + node->span.size};
+}
+
 inline auto JsonValue::members() const -> Range<JsonMember>
 {
     if (!isObject())
         refuse("an object");
-    return membersOf();
-}
-
-inline auto JsonValue::membersOf() const -> Range<JsonMember>
-{
-    const JsonNode* first = document->entriesOf(*node);
-    return {document, first, first + node->span.size};
+    return children<JsonMember>();
 }
 
 inline std::optional<JsonValue> JsonValue::find(std::string_view key) const
